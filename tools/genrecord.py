@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Generate the event-record code from record/event_record.tsv.
+
+The table is the one source of the record: every member name, type, inner
+dimension, branch name and group capacity.  This script writes
+
+  * the marked regions of Mevlark.h (capacities, members, handles and the
+    X-macro lists that Init, Notify and the capacity check expand), and
+  * sample/MevlarkRecord.h, the writer's classes and branch booking.
+
+Run without arguments to rewrite the files, with --check to fail when they
+are out of date.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+ROOT_DIR = pathlib.Path(__file__).resolve().parent.parent
+TABLE = ROOT_DIR / "record" / "event_record.tsv"
+CLASS_HEADER = ROOT_DIR / "Mevlark.h"
+WRITER_HEADER = ROOT_DIR / "sample" / "MevlarkRecord.h"
+
+TYPES = {"Int_t", "UInt_t", "Short_t", "UChar_t", "Char_t", "Float_t", "Double_t"}
+LEAFLIST_CODE = {"Int_t": "I", "Char_t": "C"}
+TOBJECT_LEAVES = ("fUniqueID", "fBits")
+
+
+class Member:
+    """One bound member of the event class."""
+
+    def __init__(self, kind, name, ctype, dims=(), group=None, leaf=None):
+        self.kind = kind          # "count", "leaf" or "plain"
+        self.name = name          # member name
+        self.ctype = ctype
+        self.dims = tuple(dims)   # inner dimensions (plain strings: their length)
+        self.group = group        # Group for count and leaf members
+        self.leaf = leaf          # leaf name within the group
+
+    @property
+    def branch(self):
+        if self.kind == "count":
+            return self.group.name
+        if self.kind == "leaf":
+            return self.group.name + "." + self.leaf + "".join(f"[{d}]" for d in self.dims)
+        return self.name
+
+    @property
+    def is_array(self):
+        return self.kind == "leaf" or bool(self.dims)
+
+
+class Group:
+    def __init__(self, name, capacity):
+        self.name = name
+        self.capacity = capacity
+        self.leaves = []
+
+    @property
+    def class_name(self):
+        return "Obj_" + self.name
+
+
+def read_table(path=TABLE):
+    members, groups = [], []
+    for lineno, raw in enumerate(path.read_text().splitlines(), 1):
+        if not raw.strip() or raw.startswith("#"):
+            continue
+        cols = raw.split("\t")
+        kind = cols[0]
+        where = f"{path.name}:{lineno}"
+        if kind == "group":
+            group = Group(cols[1], int(cols[2]))
+            groups.append(group)
+            members.append(Member("count", group.name + "_", "Int_t", group=group))
+            continue
+        name, ctype = cols[1], cols[2]
+        dims = tuple(int(d) for d in cols[3].split()) if len(cols) > 3 else ()
+        if ctype not in TYPES:
+            sys.exit(f"{where}: unknown type {ctype}")
+        if kind == "leaf":
+            if not groups:
+                sys.exit(f"{where}: leaf before any group")
+            group = groups[-1]
+            m = Member("leaf", f"{group.name}_{name}", ctype, dims, group, name)
+            group.leaves.append(m)
+        elif kind == "plain":
+            if ctype == "Char_t" and len(dims) != 1:
+                sys.exit(f"{where}: a plain Char_t leaf needs its string length")
+            m = Member("plain", name, ctype, dims)
+        else:
+            sys.exit(f"{where}: unknown row kind {kind}")
+        members.append(m)
+    for g in groups:
+        if tuple(l.leaf for l in g.leaves[:2]) != TOBJECT_LEAVES:
+            sys.exit(f"group {g.name}: the first two leaves must be fUniqueID and fBits")
+    return members, groups
+
+
+# ---------------------------------------------------------------- Mevlark.h
+
+def declaration(m):
+    if m.kind == "count":
+        return f"   {m.ctype:<15} {m.name};"
+    if m.kind == "leaf":
+        shape = f"[kMax{m.group.name}]" + "".join(f"[{d}]" for d in m.dims)
+        return f"   {m.ctype:<15} {m.name}{shape};   //[{m.group.name}_]"
+    shape = "".join(f"[{d}]" for d in m.dims)
+    return f"   {m.ctype:<15} {m.name}{shape};"
+
+
+def macro(name, args_doc, rows):
+    body = " \\\n".join(f"   X({r})" for r in rows)
+    return f"// {name}(X): X({args_doc}) for each entry, in record order.\n#define {name}(X) \\\n{body}"
+
+
+def class_regions(members, groups):
+    capacities = "\n".join(f"const Int_t kMax{g.name} = {g.capacity};" for g in groups)
+    decls = "\n".join(declaration(m) for m in members)
+    handles = "\n".join(f"   TBranch        *b_{m.name};   //!" for m in members)
+    branches = macro(
+        "MEVLARK_BRANCHES", "address, handle, branch name",
+        [f"{'' if m.is_array else '&'}{m.name}, b_{m.name}, \"{m.branch}\"" for m in members])
+    group_list = macro(
+        "MEVLARK_GROUPS", "group name, count handle, capacity",
+        [f"\"{g.name}\", b_{g.name}_, kMax{g.name}" for g in groups])
+    strings = macro(
+        "MEVLARK_STRINGS", "branch name, handle, length",
+        [f"\"{m.name}\", b_{m.name}, {m.dims[0]}" for m in members
+         if m.kind == "plain" and m.ctype == "Char_t"])
+    return {
+        "capacities": capacities,
+        "members": decls,
+        "handles": handles,
+        "lists": "\n\n".join([branches, group_list, strings]),
+    }
+
+
+REGION = re.compile(
+    r"(?P<head>^[ \t]*// BEGIN GENERATED (?P<name>\w+)[^\n]*\n)(?P<body>.*?)"
+    r"(?P<tail>^[ \t]*// END GENERATED (?P=name)[^\n]*$)",
+    re.S | re.M)
+
+
+def fill_regions(text, regions):
+    seen = set()
+
+    def repl(match):
+        name = match.group("name")
+        if name not in regions:
+            sys.exit(f"Mevlark.h: unknown generated region {name}")
+        seen.add(name)
+        return match.group("head") + regions[name] + "\n" + match.group("tail")
+
+    out = REGION.sub(repl, text)
+    missing = set(regions) - seen
+    if missing:
+        sys.exit(f"Mevlark.h: missing generated regions {sorted(missing)}")
+    return out
+
+
+# ------------------------------------------------------ sample/MevlarkRecord.h
+
+def writer_class(g):
+    lines = [f"class {g.class_name} : public TObject {{", "public:"]
+    for m in g.leaves[2:]:
+        shape = "".join(f"[{d}]" for d in m.dims)
+        init = "{}" if m.dims else "= 0"
+        lines.append(f"   {m.ctype:<9} {m.leaf}{shape} {init};")
+    lines += [f"   ClassDef({g.class_name}, 1)", "};"]
+    return "\n".join(lines)
+
+
+def pattern_fill(members, groups):
+    """Code that gives every stored value of one entry a distinct pattern value."""
+    index = {m.name: i for i, m in enumerate(members)}
+    out = []
+    for gi, g in enumerate(groups):
+        out.append(f"   for (Int_t i = 0; i < counts[{gi}]; ++i) {{")
+        out.append(f"      auto *o = static_cast<{g.class_name} *>(groups[{gi}]->ConstructedAt(i));")
+        for m in g.leaves:
+            k = index[m.name]
+            if m.leaf == "fUniqueID":
+                out.append(f"      o->SetUniqueID((UInt_t)MevlarkPattern({k}, i, 0, entry));")
+            elif m.leaf == "fBits":
+                out.append(f"      MevlarkSetUserBits(o, MevlarkPattern({k}, i, 0, entry));")
+            elif not m.dims:
+                out.append(f"      o->{m.leaf} = ({m.ctype})MevlarkPattern({k}, i, 0, entry);")
+            else:
+                flat = 1
+                for d in m.dims:
+                    flat *= d
+                out.append(f"      for (Int_t k = 0; k < {flat}; ++k)")
+                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = "
+                           f"({m.ctype})MevlarkPattern({k}, i, k, entry);")
+        out.append("   }")
+    for m in members:
+        if m.kind != "plain":
+            continue
+        k = index[m.name]
+        if m.ctype == "Char_t":
+            out.append(f"   MevlarkPatternString(p.{m.name}, {m.dims[0]}, \"{m.name}\", "
+                       f"MevlarkPattern({k}, 0, 0, entry));")
+        else:
+            out.append(f"   p.{m.name} = ({m.ctype})MevlarkPattern({k}, 0, 0, entry);")
+    return "\n".join(out)
+
+
+def writer_header(members, groups):
+    plain = [m for m in members if m.kind == "plain"]
+    plain_decl = "\n".join(
+        f"   {m.ctype:<7} {m.name}" + "".join(f"[{d}]" for d in m.dims) + (" {};" if m.dims else " = 0;")
+        for m in plain)
+    booking = []
+    gi = 0
+    for m in members:
+        if m.kind == "count":
+            booking.append(f"   t->Branch(\"{m.group.name}\", &groups[{gi}], bufsize, 99);")
+            gi += 1
+        elif m.kind == "plain":
+            code = LEAFLIST_CODE[m.ctype]
+            addr = f"p.{m.name}" if m.dims else f"&p.{m.name}"
+            booking.append(f"   t->Branch(\"{m.name}\", {addr}, \"{m.name}/{code}\");")
+    group_rows = ",\n".join(
+        f"   {{\"{g.name}\", \"{g.class_name}\", {g.capacity}}}" for g in groups)
+    pragmas = "\n".join(f"#pragma link C++ class {g.class_name}+;" for g in groups)
+    classes = "\n\n".join(writer_class(g) for g in groups)
+    return f"""// Generated by tools/genrecord.py from record/event_record.tsv; do not edit.
+//
+// The objects that the writer stores per entry, one class per object group.
+// A split TClonesArray of them gives the branches "<group>", "<group>.fUniqueID",
+// "<group>.fBits" and "<group>.<leaf>[dims]" that the event class reads.
+#ifndef MevlarkRecord_h
+#define MevlarkRecord_h
+
+#include <TClonesArray.h>
+#include <TObject.h>
+#include <TTree.h>
+
+#include <cstdio>
+#include <cstring>
+
+{classes}
+
+#ifdef __ROOTCLING__
+{pragmas}
+#endif
+
+const Int_t kMevlarkGroups = {len(groups)};
+
+struct MevlarkGroupInfo {{
+   const char *name;
+   const char *className;
+   Int_t capacity;
+}};
+
+const MevlarkGroupInfo kMevlarkGroupInfo[kMevlarkGroups] = {{
+{group_rows}
+}};
+
+// The plain top-level leaves of one entry.
+struct MevlarkPlainLeaves {{
+{plain_decl}
+}};
+
+// Books every branch of the record on t, in record order.
+inline void MevlarkBookBranches(TTree *t, TClonesArray **groups, MevlarkPlainLeaves &p, Int_t bufsize = 32000)
+{{
+{chr(10).join(booking)}
+}}
+
+// A value for stored element (member, object, inner index) of an entry that
+// differs between neighbouring members, objects and inner elements.
+inline Long64_t MevlarkPattern(Int_t member, Int_t object, Int_t inner, Long64_t entry)
+{{
+   return (member * 7919LL + object * 104729LL + inner * 31LL + entry * 1000003LL) % 16000000LL + 1;
+}}
+
+// fBits carries the pattern in the ten user bits (14 to 23); the others belong to ROOT.
+inline void MevlarkSetUserBits(TObject *o, Long64_t v)
+{{
+   o->SetBit(((UInt_t)v & 0x3FFu) << 14);
+}}
+
+// A string of exactly len - 1 characters: "name=value" padded with '#'.
+inline void MevlarkPatternString(Char_t *buf, Int_t len, const char *name, Long64_t v)
+{{
+   std::snprintf(buf, len, "%s=%lld", name, v);
+   for (Int_t k = std::strlen(buf); k < len - 1; ++k)
+      buf[k] = '#';
+   buf[len - 1] = 0;
+}}
+
+// Fills counts[g] objects of every group g and all plain leaves with pattern values.
+inline void MevlarkFillPattern(TClonesArray **groups, MevlarkPlainLeaves &p, Long64_t entry, const Int_t *counts)
+{{
+{pattern_fill(members, groups)}
+}}
+
+#endif
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="fail if a generated file is out of date")
+    args = parser.parse_args()
+    members, groups = read_table()
+    outputs = {
+        CLASS_HEADER: fill_regions(CLASS_HEADER.read_text(), class_regions(members, groups)),
+        WRITER_HEADER: writer_header(members, groups),
+    }
+    stale = []
+    for path, text in outputs.items():
+        old = path.read_text() if path.exists() else None
+        if old == text:
+            continue
+        stale.append(path.relative_to(ROOT_DIR))
+        if not args.check:
+            path.write_text(text)
+    if args.check and stale:
+        sys.exit("out of date (run tools/genrecord.py): " + ", ".join(map(str, stale)))
+    if not args.check:
+        print(f"genrecord: {len(members)} bound members in {len(groups)} groups"
+              + ("; rewrote " + ", ".join(map(str, stale)) if stale else "; up to date"))
+
+
+if __name__ == "__main__":
+    main()
