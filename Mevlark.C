@@ -1,5 +1,370 @@
+// PDF reweighting study of the event class Mevlark.
+//
+// get_pdf(index) computes the weight of every entry under one of 46 parton
+// density sets; Loop() runs all 46 passes, sums the weight ratios over all
+// entries and over those that pass the cut selection, writes eight
+// histograms to Pdferr_hists.root and prints the summary with the
+// asymmetric PDF error of the acceptance.
+//
+// The densities come from the Dorvane (sets 0 to 2) and Kestrin (3 to 45)
+// interfaces, whose library must be loaded first (rootlogon.C does it).
+
 #define Mevlark_cxx
 #include "Mevlark.h"
 
-void Mevlark::get_pdf(Int_t) {}
-void Mevlark::Loop() {}
+#include "pdf/Dorvane.h"
+#include "pdf/Kestrin.h"
+
+#include <TH1F.h>
+#include <TLorentzVector.h>
+#include <TProfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+using std::cout;
+using std::endl;
+
+// Weight of entry e under PDF set s, written by get_pdf(s).
+Float_t Eventpdfwt[46][50000];
+// Number of entries that a weight pass processes, set by Loop.
+Long_t myentries;
+
+namespace MevlarkStudy {
+
+const Int_t kNumSets = 46;
+const Long_t kMaxEntries = 50000;
+
+// Set by a weight pass that stopped on an entry it could not read.
+bool gPassFailed = false;
+
+// Parton type of a generator particle for the densities: 0 gluon, 1 up,
+// 2 down, 3 strange, 4 charm, negative for an antiquark.  The sign of the
+// product of the identifier and its parent's reads the parton relative to a
+// parent of positive identifier; a parent identifier 0 gives type 1.
+Int_t PartonType(Int_t id, Int_t parent, Int_t np)
+{
+   const Long64_t absId = std::llabs(Long64_t(id));
+   if (absId == 21)
+      return 0;
+   if (absId == 5) {
+      cout << " Found a b quark in proton: particle " << np << endl;
+      return 1;
+   }
+   static const Int_t kQuarkType[5] = {0, 2, 1, 3, 4}; // by |id|: down 2, up 1, strange 3, charm 4
+   if (absId < 1 || absId > 4)
+      return 1;
+   const Long64_t s = Long64_t(id) * parent;
+   if (s > 0)
+      return kQuarkType[absId];
+   if (s < 0)
+      return -kQuarkType[absId];
+   return 1;
+}
+
+// Density of parton type ptype from the nine x-weighted outputs of Structm.
+Double_t StructmDensity(Int_t ptype, Double_t partx, Double_t uval, Double_t dval, Double_t usea, Double_t dsea,
+                        Double_t str, Double_t chm, Double_t glu)
+{
+   switch (ptype) {
+   case 1: return (uval + usea) / partx;
+   case -1: return usea / partx;
+   case 2: return (dval + dsea) / partx;
+   case -2: return dsea / partx;
+   case 3:
+   case -3: return str / partx;
+   case 4:
+   case -4: return chm / partx;
+   default: return glu / partx; // type 0
+   }
+}
+
+// The cut selection on element 0 of the event summary; the first failing test decides.
+bool PassesCuts(const Mevlark &ev)
+{
+   if (ev.summary_fnTightLepton[0] != 1)
+      return false;
+   if (ev.summary_fnLooseLepton[0] != 0)
+      return false;
+   if (!(ev.summary_fnTightJet[0] > 2))
+      return false;
+   if ((ev.summary_fTopEventClass[0] & 8) != 0)
+      return false;
+   return ev.summary_fmuoMet[0] > 20.0;
+}
+
+// Reference set whose weight divides the weight of set pdfnum.
+Int_t ReferenceSet(Int_t pdfnum)
+{
+   Int_t ref = 0;
+   if (pdfnum > 5)
+      ref = 5;
+   if (pdfnum == 2)
+      ref = 1;
+   if (pdfnum == 4)
+      ref = 3;
+   return ref;
+}
+
+// Adds eigenvector pair (a1, a2) to the sums of squared upward and downward
+// deviations from a0; a pair with a NaN deviation is reported and adds nothing.
+void AddEigenvectorPair(Double_t a1, Double_t a2, Double_t a0, Double_t &sumpls, Double_t &summin)
+{
+   const Double_t temp1 = a1 - a0;
+   const Double_t temp2 = a2 - a0;
+   if (temp1 <= 0 && temp2 <= 0) {
+      summin += 0.5 * (temp1 * temp1 + temp2 * temp2);
+   } else if (temp1 > 0 && temp2 > 0) {
+      sumpls += 0.5 * (temp1 * temp1 + temp2 * temp2);
+   } else if (temp1 > 0 && temp2 <= 0) {
+      sumpls += temp1 * temp1;
+      summin += temp2 * temp2;
+   } else if (temp1 <= 0 && temp2 > 0) {
+      sumpls += temp2 * temp2;
+      summin += temp1 * temp1;
+   } else {
+      cout << "Error :: No Valid Category !! " << "\n";
+   }
+}
+
+// Positions the input on jentry and reads it whole; on failure says which
+// entry of which file could not be read and returns false.
+bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who)
+{
+   const Int_t local = ev.LoadTree(jentry);
+   const Int_t bytes = local < 0 ? 0 : ev.fChain->GetEntry(jentry, 0);
+   if (local >= 0 && bytes >= 0)
+      return true;
+   TFile *file = ev.fChain->GetCurrentFile();
+   Error(who, "entry %d could not be read (%s %d, file %s): stopped", jentry,
+         local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes,
+         file ? file->GetName() : "unknown");
+   return false;
+}
+
+// The histograms of one study, booked in the process's top directory so that
+// no change of input file takes them along.
+struct Histograms {
+   TH1F *pdfratio, *cutpdfratio, *pdfratio30, *cutpdfratio30;
+   TProfile *pdfwts, *cutpdfwts, *cteqpdfwts, *cutcteqpdfwts;
+
+   Histograms()
+   {
+      TDirectory::TContext top(gROOT);
+      pdfratio = new TH1F("h_pdfratio", "  pdf wt ratio ", 150, 0.0, 15.0);
+      cutpdfratio = new TH1F("h_cutpdfratio", "  pdf wt ratio ", 150, 0.0, 15.0);
+      pdfratio30 = new TH1F("h_pdfratio30", "  pdf wt ratio ", 150, 0.0, 15.0);
+      cutpdfratio30 = new TH1F("h_cutpdfratio30", "  pdf wt ratio ", 150, 0.0, 15.0);
+      pdfwts = new TProfile("h_pdfwts", " Pdfwts ", 46, 0.0, 46.0, 0.0, 5.0, "");
+      cutpdfwts = new TProfile("h_cutpdfwts", " Cut Events Pdfwts ", 46, 0.0, 46.0, 0.0, 5.0, "");
+      cteqpdfwts = new TProfile("h_cteqpdfwts", " Pdfwts ", 41, 0.0, 41.0, 0.0, 5.0, "");
+      cutcteqpdfwts = new TProfile("h_cutcteqpdfwts", " Cut Events Pdfwts ", 41, 0.0, 41.0, 0.0, 5.0, "");
+   }
+};
+
+// One set loop of the event walk: the 46 ratios of entry jentry added to sums
+// and filled into the profiles and ratio histograms given.
+void AddRatios(Int_t jentry, Float_t *sums, TProfile *wts, TProfile *cteqwts, TH1F *ratio, TH1F *ratio30)
+{
+   for (Int_t pdfnum = 0; pdfnum < kNumSets; pdfnum++) {
+      const Float_t denom = Eventpdfwt[ReferenceSet(pdfnum)][jentry];
+      sums[pdfnum] = sums[pdfnum] + Eventpdfwt[pdfnum][jentry] / denom;
+      wts->Fill(Double_t(pdfnum), Double_t(Eventpdfwt[pdfnum][jentry] / denom));
+      if (pdfnum > 4)
+         cteqwts->Fill(Double_t(pdfnum - 5), Double_t(Eventpdfwt[pdfnum][jentry] / Eventpdfwt[5][jentry]));
+      ratio->Fill(Double_t(Eventpdfwt[1][jentry] / Eventpdfwt[0][jentry]));
+      ratio30->Fill(Double_t(Eventpdfwt[36][jentry] / Eventpdfwt[0][jentry]));
+   }
+}
+
+} // namespace MevlarkStudy
+
+using namespace MevlarkStudy;
+
+void Mevlark::get_pdf(Int_t index)
+{
+   gPassFailed = false;
+   if (index < 0 || index >= kNumSets) {
+      Error("Mevlark::get_pdf", "PDF set index %d is outside 0 to %d: nothing done", index, kNumSets - 1);
+      gPassFailed = true;
+      return;
+   }
+   if (myentries < 0 || myentries > kMaxEntries) {
+      Error("Mevlark::get_pdf", "myentries is %ld, outside 0 to %ld, the size of the weight table: nothing done",
+            myentries, kMaxEntries);
+      gPassFailed = true;
+      return;
+   }
+   if (myentries > 0 && !fChain) {
+      Error("Mevlark::get_pdf", "no tree attached to read %ld entries from: nothing done", myentries);
+      gPassFailed = true;
+      return;
+   }
+
+   cout << " Getting PDF weights for index " << index << endl;
+   Dorvane *py = Dorvane::Instance();
+   if (index <= 2) {
+      static const Int_t kISet[3] = {4046, 3072, 3075};
+      const Int_t ISet = kISet[index];
+      const Int_t ngroup = ISet / 1000;
+      const Int_t nset = ISet % 1000;
+      cout << " ISet " << ISet << " ngroup " << ngroup << " nset " << nset;
+      printf(" ngroup, nset: %3i %3i\n", ngroup, nset);
+      py->Pdfset("NPTYPE", 1.0);
+      py->Pdfset("NSET", Double_t(nset));
+      py->Pdfset("NGROUP", Double_t(ngroup));
+   }
+   Kestrin *cteq6 = Kestrin::Instance();
+   if (index > 2)
+      cteq6->Setctq6(index <= 4 ? index : index + 95);
+
+   for (Int_t jentry = 0; jentry != myentries; jentry++) {
+      if (!ReadEntry(*this, jentry, "Mevlark::get_pdf")) {
+         gPassFailed = true;
+         return;
+      }
+
+      // Kinematics of the scattering: partons 4 and 5 in, pair 6 and 7 out.
+      const Float_t P1 = pow(hepg_E[4], 2.0) - pow(hepg_Px[4], 2.0) - pow(hepg_Py[4], 2.0) - pow(hepg_Pz[4], 2.0);
+      const Float_t P2 = pow(hepg_E[5], 2.0) - pow(hepg_Px[5], 2.0) - pow(hepg_Py[5], 2.0) - pow(hepg_Pz[5], 2.0);
+      const TLorentzVector p1(hepg_Px[4], hepg_Py[4], hepg_Pz[4], hepg_E[4]);
+      const TLorentzVector p2(hepg_Px[5], hepg_Py[5], hepg_Pz[5], hepg_E[5]);
+      const TLorentzVector p3(hepg_Px[6], hepg_Py[6], hepg_Pz[6], hepg_E[6]);
+      const TLorentzVector p4(hepg_Px[7], hepg_Py[7], hepg_Pz[7], hepg_E[7]);
+      const Double_t shat = (p1 + p2).M2();
+      const Double_t that = (p1 - p3).M2();
+      const Double_t costhetahat = (shat / 2.0 + that) * 2.0 / shat;
+      const Double_t mt1 = p3.M2();
+      const Double_t mt2 = p4.M2();
+      Double_t b34 = sqrt(pow(1.0 - mt1 / shat - mt2 / shat, 2.0) - 4.0 * mt1 * mt2 / (shat * shat));
+      if (!(b34 > 0.0 && b34 < 10.0)) {
+         cout << "shat " << shat << " that " << that << " b34 " << b34 << " costheta " << costhetahat << endl;
+         b34 = 0.5;
+      }
+      const Double_t pthat = sqrt(shat) * b34 * sqrt(1.0 - costhetahat * costhetahat) / 2.0;
+      Double_t Qscale = pthat * pthat + (Double_t(P1) + Double_t(P2) + 61250.0) / 2.0;
+      if (!(Qscale > 0.0 && Qscale < 4000000.0)) {
+         Qscale = 30625.0;
+         cout << " pthat " << pthat << " Q2 " << Qscale << endl;
+      }
+
+      Double_t tot_pdfwt = 1.0;
+      for (Int_t np = 4; np <= 5; np++) {
+         const Double_t partx = (Double_t(hepg_E[np]) + fabs(Double_t(hepg_Pz[np]))) / 1960.0;
+         const Int_t ptype = PartonType(hepg_ID[np], hepg_IDparent[np], np);
+         Double_t pdfval;
+         if (index <= 2) {
+            Double_t uval, dval, usea, dsea, str, chm, bot, top, glu;
+            py->Structm(partx, Qscale, uval, dval, usea, dsea, str, chm, bot, top, glu);
+            pdfval = StructmDensity(ptype, partx, uval, dval, usea, dsea, str, chm, glu);
+         } else {
+            pdfval = cteq6->Ctq6pdf(ptype, partx, Qscale);
+         }
+         tot_pdfwt = tot_pdfwt * pdfval;
+         if (tot_pdfwt > 50.0)
+            cout << "Index " << index << " Total pdf wt " << tot_pdfwt << " parton type " << ptype << " part x "
+                 << partx << endl;
+      }
+      Eventpdfwt[index][jentry] = Float_t(tot_pdfwt);
+   }
+}
+
+void Mevlark::Loop()
+{
+   if (fChain == 0)
+      return;
+
+   const Int_t nentries = Int_t(fChain->GetEntries());
+   if (nentries > kMaxEntries) {
+      Error("Mevlark::Loop", "the input has %d entries, more than the %ld that the weight table holds: nothing done",
+            nentries, kMaxEntries);
+      return;
+   }
+   myentries = nentries;
+
+   Histograms h;
+   const Int_t MAXPDF = kNumSets;
+   Float_t Eventpdfratio[kNumSets] = {};
+   Float_t CutEventpdfratio[kNumSets] = {};
+   Int_t ncutpdfevents = 0;
+
+   for (Int_t pdfnum = 0; pdfnum < MAXPDF; pdfnum++) {
+      get_pdf(pdfnum);
+      if (gPassFailed) {
+         Error("Mevlark::Loop", "the weight pass for set %d stopped: no summary, Pdferr_hists.root left as it was",
+               pdfnum);
+         return;
+      }
+   }
+
+   cout << myentries << "Events to process " << endl;
+   for (Int_t jentry = 0; jentry != myentries; jentry++) {
+      if (!ReadEntry(*this, jentry, "Mevlark::Loop")) {
+         Error("Mevlark::Loop", "no summary, Pdferr_hists.root left as it was");
+         return;
+      }
+      AddRatios(jentry, Eventpdfratio, h.pdfwts, h.cteqpdfwts, h.pdfratio, h.pdfratio30);
+      if (PassesCuts(*this)) {
+         AddRatios(jentry, CutEventpdfratio, h.cutpdfwts, h.cutcteqpdfwts, h.cutpdfratio, h.cutpdfratio30);
+         ncutpdfevents++;
+      }
+   }
+
+   // Scale factor per set, for all entries and for those that pass the cuts.
+   for (Int_t pdfnum = 0; pdfnum < MAXPDF; pdfnum++) {
+      cout << "Num " << pdfnum << " All Pre cut Ratio of pdf's is " << Eventpdfratio[pdfnum] << "for num. events "
+           << myentries << " scale factor of " << Float_t(Eventpdfratio[pdfnum] / myentries) << endl;
+      cout << "Num " << pdfnum << " All Cut Ratio] of pdf's is " << CutEventpdfratio[pdfnum] << "for num. events "
+           << ncutpdfevents << " scale factor of " << Float_t(CutEventpdfratio[pdfnum] / ncutpdfevents) << endl;
+   }
+   cout << " Mean of distribution Precutis " << h.pdfratio->GetMean(1) << " +- "
+        << h.pdfratio->GetRMS(1) / sqrt(h.pdfratio->GetEntries()) << endl;
+   cout << " Mean of distribution is " << h.cutpdfratio->GetMean(1) << " +- "
+        << h.cutpdfratio->GetRMS(1) / sqrt(h.cutpdfratio->GetEntries()) << endl;
+
+   // The file keeps the undivided profiles: the divisions below come after the
+   // writes.  It stays open in the process, as the histograms stay in memory.
+   TFile *fn = new TFile("Pdferr_hists.root", "RECREATE", "", 1);
+   fn->cd();
+   h.pdfwts->Write();
+   h.cutpdfwts->Write();
+   h.cteqpdfwts->Write();
+   h.cutcteqpdfwts->Write();
+   h.pdfratio->Write();
+   h.cutpdfratio->Write();
+   h.pdfratio30->Write();
+   h.cutpdfratio30->Write();
+
+   // Acceptance of each eigenvector set relative to the central set.
+   h.cutcteqpdfwts->Divide(h.cteqpdfwts);
+   const Double_t a0 = 1.0;
+   Double_t a1[20], a2[20];
+   for (Int_t i = 0; i <= 19; i++) {
+      a1[i] = h.cutcteqpdfwts->GetBinContent(2 * i + 2);
+      a2[i] = h.cutcteqpdfwts->GetBinContent(2 * i + 3);
+      cout << " bin" << i << " a1 " << a1[i] << " a2 " << a2[i] << endl;
+   }
+   Double_t sumpls = 0.0, summin = 0.0;
+   for (Int_t i = 0; i <= 19; i++)
+      AddEigenvectorPair(a1[i], a2[i], a0, sumpls, summin);
+   const Double_t mindeltaA = sqrt(summin);
+   const Double_t plsdeltaA = sqrt(sumpls);
+   cout << "Positive PDF Error (fraction) = " << plsdeltaA << "\n";
+   cout << "Negative PDF Error (fractio) = " << mindeltaA << "\n";
+
+   // Cross-section and acceptance ratios between named sets.
+   h.cutpdfwts->Divide(h.pdfwts);
+   static const struct {
+      Int_t bin;
+      const char *label;
+   } kRatioLines[4] = {
+      {2, " Ratio of MRST72 to CTEQ5L PDF's:  cross section "},
+      {3, " Ratio of MRST75 to MRST72 PDF's:  cross section "},
+      {5, " Ratio of CTEQ6L1 to CTEQ6L PDF's:  cross section "},
+      {6, " Ratio of CTEQ6M (NLO) to CTEQ5L (LO) PDF's:  cross section "},
+   };
+   for (const auto &line : kRatioLines)
+      cout << line.label << h.pdfwts->GetBinContent(line.bin) << " acceptance: "
+           << h.cutpdfwts->GetBinContent(line.bin) << endl;
+}

@@ -51,11 +51,16 @@ public:
       return g < 0 ? 0 : fGroups[g];
    }
 
-   // Object i of group name for the next Fill (the group then holds at least i + 1 objects).
+   // Object i of group name for the next Fill; the group then holds at least
+   // i + 1 objects, every one of them constructed.
    TObject *At(const char *name, Int_t i)
    {
       TClonesArray *a = Group(name);
-      return a ? a->ConstructedAt(i) : 0;
+      if (!a || i < 0)
+         return 0;
+      for (Int_t k = a->GetEntriesFast(); k < i; ++k)
+         a->ConstructedAt(k);
+      return a->ConstructedAt(i);
    }
 
    MevlarkPlainLeaves &Plain() { return fPlain; }
@@ -242,8 +247,8 @@ void FillSummary(MevlarkWriter &w, TRandom3 &rng, Double_t rootS)
    const Double_t r = rng.Rndm();
    s->fnTightLepton = r < 0.55 ? 1 : (r < 0.65 ? 2 : 0);
    s->fnLooseLepton = rng.Rndm() < 0.85 ? 0 : 1;
-   const Double_t hardness = TMath::Min(1., (rootS - 350.) / 250.);
-   s->fnTightJet = rng.Poisson(2.2 + 1.8 * hardness);
+   const Double_t hardness = TMath::Min(1., (rootS - 350.) / 300.);
+   s->fnTightJet = rng.Poisson(1.0 + 4.0 * hardness);
    s->fnLooseJet = s->fnTightJet + rng.Poisson(1.);
    s->fTopEventClass = Int_t(rng.Rndm() * 64) & ~(rng.Rndm() < 0.8 ? 8 : 0);
    s->fmuoMet = rng.Exp(35.);
@@ -281,7 +286,7 @@ void FillEntry(MevlarkWriter &w, TRandom3 &rng, Int_t file, Long64_t entry)
 
 // Writes the 40 files dir/stem_N-Inclusive.root (N = 1 to 40) of the sample
 // input, entriesPerFile entries each, reproducibly from seed.
-Int_t WriteMevlarkSample(const char *dir = "data", const char *stem = "mevlark_ttbar", Int_t entriesPerFile = 100,
+Int_t WriteMevlarkSample(const char *dir = "data", const char *stem = "mevlark_ttbar", Int_t entriesPerFile = 50,
                          UInt_t seed = 20261227, Int_t nfiles = 40)
 {
    gSystem->mkdir(dir, kTRUE);

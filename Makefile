@@ -1,0 +1,40 @@
+# make run   - set up what is missing, write the sample input, run the study on it
+# make test  - set up what is missing and run all tests
+# make bench - time the study against a bare read of the same chain
+
+SHELL := /bin/bash
+# The ROOT wheel warns on every start that it is a pre-release; the notice is not ours.
+export PYTHONWARNINGS := ignore
+ROOT := .venv/bin/root -b -l -q
+PYTHON := .venv/bin/python
+SAMPLE_STAMP := data/.sample-written
+
+.PHONY: setup sample lib run test bench generate clean
+
+setup:
+	@tools/setup.sh
+
+generate:
+	python3 tools/genrecord.py
+
+$(SAMPLE_STAMP): sample/MevlarkWriter.C sample/MevlarkRecord.h | setup
+	$(ROOT) -e '.L sample/MevlarkWriter.C+' -e 'gSystem->Exit(WriteMevlarkSample("data", "mevlark_ttbar"))'
+	@touch $@
+
+sample: setup $(SAMPLE_STAMP)
+
+lib: setup
+	$(ROOT) -e 'gSystem->Exit(gROOT->LoadMacro("Mevlark.C+") != 0)'
+
+run: sample lib
+	$(ROOT) -e '.L Mevlark.C+' -e 'Mevlark t; t.Loop();'
+
+test: setup
+	python3 tools/genrecord.py --check
+	$(PYTHON) -m pytest -q tests
+
+bench: setup
+	$(PYTHON) bench/bench_loop.py
+
+clean:
+	rm -rf data build Pdferr_hists.root *.so *.d *.pcm pdf/*.so pdf/*.d pdf/*.pcm sample/*.so sample/*.d sample/*.pcm

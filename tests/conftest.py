@@ -1,0 +1,141 @@
+"""Shared test fixtures: ROOT with the project's libraries, the record table,
+fixture files written by the project's own writer, and raw member access."""
+import ctypes
+import os
+import pathlib
+import subprocess
+import sys
+import warnings
+
+import numpy as np
+import pytest
+
+warnings.simplefilter("ignore")  # the ROOT wheel's pre-release notice
+import ROOT  # noqa: E402
+
+REPO = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(REPO / "tools"))
+import genrecord  # noqa: E402
+
+ROOT.gROOT.SetBatch(True)
+ROOT.gErrorIgnoreLevel = ROOT.kWarning + 1  # the writer's classes have no dictionary on reading: expected
+
+# Loaded in this order, as rootlogon.C and the README do: the PDF layer first.
+for macro in ("pdf/MevlarkPdf.cxx", "sample/MevlarkWriter.C", "Mevlark.C"):
+    if ROOT.gROOT.LoadMacro(f"{REPO / macro}+") != 0:
+        raise RuntimeError(f"cannot build {macro}")
+
+MEMBERS, GROUPS = genrecord.read_table()
+GROUP_NAMES = [g.name for g in GROUPS]
+NUMPY_TYPES = {"Int_t": np.int32, "UInt_t": np.uint32, "Short_t": np.int16, "UChar_t": np.uint8,
+               "Char_t": np.int8, "Float_t": np.float32, "Double_t": np.float64}
+
+
+def pattern(member, obj, inner, entry):
+    """The value that the writer's pattern fill stores (see MevlarkPattern)."""
+    return (member * 7919 + obj * 104729 + inner * 31 + entry * 1000003) % 16000000 + 1
+
+
+def stored(value, ctype):
+    """value as the member type holds it after the writer's C++ conversion."""
+    return np.array(value, dtype=np.int64).astype(NUMPY_TYPES[ctype])
+
+
+def pattern_string(name, length, v):
+    text = f"{name}={v}"[: length - 1]
+    return text.ljust(length - 1, "#")
+
+
+def member_array(ev, name):
+    """Member name of a Mevlark object as a numpy view of its memory, with its declared shape."""
+    dm = ROOT.TClass.GetClass("Mevlark").GetDataMember(name)
+    m = next(m for m in MEMBERS if m.name == name)
+    shape = ((m.group.capacity,) if m.kind == "leaf" else ()) + m.dims
+    count = int(np.prod(shape)) if shape else 1
+    dtype = np.dtype(NUMPY_TYPES[m.ctype])
+    buf = (ctypes.c_char * (count * dtype.itemsize)).from_address(ROOT.addressof(ev) + dm.GetOffset())
+    return np.frombuffer(buf, dtype=dtype).reshape(shape)
+
+
+class Writer:
+    """Writes one fixture file; each entry is built by a function of (writer, entry)."""
+
+    def __init__(self, path):
+        self.path = str(path)
+        self.w = ROOT.MevlarkWriter(self.path)
+        assert self.w.IsOpen()
+
+    def entry(self, build=None):
+        if build:
+            build(self.w)
+        self.w.Fill()
+        return self
+
+    def close(self):
+        self.w.Close()
+        return self.path
+
+
+def write_file(path, builds):
+    """A file with one entry per build function (None: an empty entry)."""
+    w = Writer(path)
+    for b in builds:
+        w.entry(b)
+    return w.close()
+
+
+def hepg_event(partons=((2, 2212, 0.2), (-2, -2212, 0.1)), tops=None):
+    """A build function for an entry with particles 4 and 5 the given partons
+    (id, parent id, x), massless along the beam, and particles 6 and 7 a pair."""
+    def build(w):
+        for i, (pid, parent, x) in enumerate(partons):
+            o = w.At("hepg", 4 + i)
+            o.ID, o.IDparent = pid, parent
+            o.E = x * 980.0
+            o.Pz = (1 if i == 0 else -1) * x * 980.0
+        pair = tops or ((60.0, 20.0, 30.0, 200.0), (-60.0, -20.0, 10.0, 195.0))
+        for i, (px, py, pz, e) in enumerate(pair):
+            o = w.At("hepg", 6 + i)
+            o.Px, o.Py, o.Pz, o.E = px, py, pz, e
+    return build
+
+
+def open_tree(path):
+    f = ROOT.TFile.Open(str(path))
+    tree = f.Get("Mevlark")
+    ROOT.SetOwnership(f, False)
+    return tree
+
+
+def chain_of(paths):
+    chain = ROOT.TChain("Mevlark", "")
+    for p in paths:
+        chain.Add(f"{p}/Mevlark", ROOT.TTree.kMaxEntries)
+    ROOT.SetOwnership(chain, False)
+    return chain
+
+
+def event(tree):
+    """A Mevlark bound to tree, never deleted by Python (the framework owns the files)."""
+    ev = ROOT.Mevlark(tree)
+    ROOT.SetOwnership(ev, False)
+    return ev
+
+
+def run_root(*lines, cwd=REPO, env=None, timeout=600):
+    """Runs lines at a batch ROOT prompt started in cwd (its rootlogon.C runs) and
+    returns (stdout, stderr)."""
+    cmd = [str(REPO / ".venv" / "bin" / "root"), "-b", "-l", "-q"]
+    for line in lines:
+        cmd += ["-e", line]
+    full_env = dict(os.environ, PYTHONWARNINGS="ignore", **(env or {}))
+    done = subprocess.run(cmd, cwd=cwd, env=full_env, capture_output=True, text=True, timeout=timeout)
+    return done.stdout, done.stderr
+
+
+@pytest.fixture
+def flush():
+    """Flushes C and C++ standard streams, so that capfd sees all that the library printed."""
+    def do():
+        ROOT.gInterpreter.ProcessLine("std::cout << std::flush; std::cerr << std::flush; fflush(stdout); fflush(stderr);")
+    return do
