@@ -17,6 +17,7 @@
 #include <TBranch.h>
 #include <TBranchElement.h>
 #include <TChain.h>
+#include <TChainElement.h>
 #include <TEnv.h>
 #include <TError.h>
 #include <TFile.h>
@@ -3809,6 +3810,17 @@ bool MevlarkTreeAlive(const TTree *tree)
    return false;
 }
 
+// True when tree reads its first branch, "evt", into address.
+bool MevlarkBoundTo(TTree *tree, const void *address)
+{
+   if (tree->IsA() == TChain::Class() || tree->InheritsFrom(TChain::Class())) {
+      TObject *status = static_cast<TChain *>(tree)->GetStatus()->FindObject("evt");
+      return status && static_cast<TChainElement *>(status)->GetBaddress() == address;
+   }
+   TBranch *first = tree->GetBranch("evt");
+   return first && first->GetAddress() == static_cast<const char *>(address);
+}
+
 // Checks that no group of tree's file ever holds more objects than its
 // capacity and no string is longer than its member; reports the first excess.
 // branch(handle, name) gives the branch to look at: the handle itself on the
@@ -3866,6 +3878,11 @@ Mevlark::~Mevlark()
 {
    if (!fChain || !MevlarkTreeAlive(fChain))
       return;
+   // A tree still bound to this object's members would read into freed memory.
+   if (MevlarkBoundTo(fChain, &evt_)) {
+      fChain->ResetBranchAddresses();
+      fChain->SetMakeClass(0);
+   }
    delete fChain->GetCurrentFile();
 }
 
