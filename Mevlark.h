@@ -3813,7 +3813,7 @@ bool MevlarkTreeAlive(const TTree *tree)
 // True when tree reads its first branch, "evt", into address.
 bool MevlarkBoundTo(TTree *tree, const void *address)
 {
-   if (tree->IsA() == TChain::Class() || tree->InheritsFrom(TChain::Class())) {
+   if (tree->InheritsFrom(TChain::Class())) {
       TObject *status = static_cast<TChain *>(tree)->GetStatus()->FindObject("evt");
       return status && static_cast<TChainElement *>(status)->GetBaddress() == address;
    }

@@ -122,23 +122,32 @@ def assert_weight(cell, weight):
 
 
 @pytest.fixture
-def run(tmp_path, capfd, flush):
-    """run(source, index, n): a pass over n entries of source (a list of build
-    functions, or a tree), the table filled with SENTINEL before; returns
-    (lines printed after the pass's header, stderr, the event)."""
-    files = iter(range(1000))
-
-    def do(source, index, n):
-        if isinstance(source, list):
-            source = open_tree(write_file(tmp_path / f"f{next(files)}.root", source))
-        ev = event(source)
+def pass_output(capfd, flush):
+    """pass_output(ev, index, n): (stdout, stderr) of ev.get_pdf(index) over n
+    entries, the table filled with SENTINEL before."""
+    def do(ev, index, n):
         weight_table()[:] = SENTINEL
         set_entries(n)
         flush()
         capfd.readouterr()
         ev.get_pdf(index)
         flush()
-        out, err = capfd.readouterr()
+        return capfd.readouterr()
+    return do
+
+
+@pytest.fixture
+def run(tmp_path, pass_output):
+    """run(source, index, n): a pass over n entries of source (a list of build
+    functions, or a tree); returns (lines printed after the pass's header,
+    stderr, the event)."""
+    files = iter(range(1000))
+
+    def do(source, index, n):
+        if isinstance(source, list):
+            source = open_tree(write_file(tmp_path / f"f{next(files)}.root", source))
+        ev = event(source)
+        out, err = pass_output(ev, index, n)
         lines = out.splitlines()
         header = [f" Getting PDF weights for index {index}"] + ([SELECTION[index]] if index in SELECTION else [])
         assert lines[: len(header)] == header
@@ -348,20 +357,14 @@ def one_entry():
     (0, 50001, False, r"50001\b.*\b50000\b"),
     (0, 2, True, r"tree"),
 ])
-def test_rejected_pass(tmp_path, capfd, flush, index, n, detach, message):
+def test_rejected_pass(tmp_path, pass_output, index, n, detach, message):
     ev = event(open_tree(write_file(tmp_path / "one.root", one_entry())))
     if detach:
         ev.fChain = ROOT.nullptr
     kestrin = ROOT.Kestrin.Instance()
     kestrin.Setctq6(3)
     before = kestrin.Ctq6pdf(1, 0.1, 30625.0)
-    weight_table()[:] = SENTINEL
-    set_entries(n)
-    flush()
-    capfd.readouterr()
-    ev.get_pdf(index)
-    flush()
-    out, err = capfd.readouterr()
+    out, err = pass_output(ev, index, n)
     assert re.search(r"^Error in <Mevlark::get_pdf>: .*" + message, err, re.M)
     assert (weight_table() == SENTINEL).all()
     if not 0 <= index <= 45:
