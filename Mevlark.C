@@ -18,10 +18,13 @@
 #include <TH1F.h>
 #include <TLorentzVector.h>
 #include <TProfile.h>
+#include <TSystem.h>
+#include <TUrl.h>
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 using std::cout;
 using std::endl;
@@ -36,8 +39,123 @@ namespace MevlarkStudy {
 const Int_t kNumSets = 46;
 const Long_t kMaxEntries = 50000;
 
-// Set by a weight pass that stopped on an entry it could not read.
+// Set by a weight pass that refused its input or stopped on an entry it could not read.
 bool gPassFailed = false;
+
+// Set by a Loop that printed the whole summary and wrote Pdferr_hists.root;
+// a batch run tells its caller from it whether the study ran.
+bool gStudyCompleted = false;
+
+// The members that a weight pass reads, and those that the cut selection adds.
+#define MEVLARK_PASS_LEAVES(X)                                                                               \
+   X(hepg_ID, "hepg.ID") X(hepg_IDparent, "hepg.IDparent") X(hepg_Px, "hepg.Px") X(hepg_Py, "hepg.Py")       \
+   X(hepg_Pz, "hepg.Pz") X(hepg_E, "hepg.E")
+#define MEVLARK_CUT_LEAVES(X)                                                                                \
+   X(summary_fnTightLepton, "summary.fnTightLepton") X(summary_fnLooseLepton, "summary.fnLooseLepton")       \
+   X(summary_fnTightJet, "summary.fnTightJet") X(summary_fTopEventClass, "summary.fTopEventClass")           \
+   X(summary_fmuoMet, "summary.fmuoMet")
+
+// A leaf that the study reads: its branch name and the member it must fill.
+struct StudyLeaf {
+   const char *branch;
+   const void *member;
+};
+
+std::vector<StudyLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
+{
+   std::vector<StudyLeaf> leaves;
+#define MEVLARK_STUDY_LEAF(member, branch) leaves.push_back({branch, ev.member});
+   MEVLARK_PASS_LEAVES(MEVLARK_STUDY_LEAF)
+   if (withCuts) {
+      MEVLARK_CUT_LEAVES(MEVLARK_STUDY_LEAF)
+   }
+#undef MEVLARK_STUDY_LEAF
+   return leaves;
+}
+
+// The first of leaves that tree lacks, or none.
+const char *MissingLeaf(TTree *tree, const std::vector<StudyLeaf> &leaves)
+{
+   for (const StudyLeaf &leaf : leaves)
+      if (!tree->GetBranch(leaf.branch))
+         return leaf.branch;
+   return nullptr;
+}
+
+// True when reading ev's input fills ev's own members: its tree is alive and
+// every leaf of leaves is bound to ev (by the binding rule, the last object to
+// call Init with a shared tree gets its values).  Says otherwise, and why.
+bool ReadsIntoThis(const Mevlark &ev, const std::vector<StudyLeaf> &leaves, const char *who)
+{
+   if (MevlarkTreeGone(ev, who))
+      return false;
+   auto *chain = dynamic_cast<TChain *>(ev.fChain);
+   for (const StudyLeaf &leaf : leaves) {
+      const void *bound = nullptr;
+      if (chain) {
+         auto *status = static_cast<TChainElement *>(chain->GetStatus()->FindObject(leaf.branch));
+         bound = status ? status->GetBaddress() : nullptr;
+      } else if (TBranch *b = ev.fChain->GetBranch(leaf.branch)) {
+         bound = b->GetAddress();
+      } else {
+         continue; // absent: the file check names it
+      }
+      if (bound != leaf.member) {
+         Error(who, "leaf %s of the input is bound to another Mevlark's members (or to none), so reading it would "
+                    "not fill this object's: nothing done; bind this object with Init (t.Init(t.fChain))",
+               leaf.branch);
+         return false;
+      }
+   }
+   return true;
+}
+
+// Why the file path cannot serve as input holding tree treeName with leaves, or none.
+std::string FileProblem(const char *path, const char *treeName, const std::vector<StudyLeaf> &leaves)
+{
+   TDirectory::TContext keep;             // opening a file makes it the current directory
+   const Int_t level = gErrorIgnoreLevel; // the reason below replaces ROOT's own lines
+   gErrorIgnoreLevel = kFatal;
+   std::unique_ptr<TFile> file(TFile::Open(path, "READ"));
+   gErrorIgnoreLevel = level;
+   if (!file) {
+      const TUrl url(path, kTRUE);
+      const bool local = std::strcmp(url.GetProtocol(), "file") == 0;
+      return local && gSystem->AccessPathName(url.GetFile()) ? "missing" : "not readable";
+   }
+   if (file->TestBit(TFile::kRecovered))
+      return "not readable: damaged, ROOT recovered only part of it";
+   auto *tree = dynamic_cast<TTree *>(file->Get(treeName));
+   if (!tree)
+      return TString::Format("no tree \"%s\"", treeName).Data();
+   if (const char *missing = MissingLeaf(tree, leaves))
+      return TString::Format("no leaf %s", missing).Data();
+   return "";
+}
+
+// Every file of the input that cannot be read whole, each on a line of its own
+// with the reason; empty when all can (also for a chain of no files).
+std::string UnreadableFiles(TTree *input, const std::vector<StudyLeaf> &leaves)
+{
+   auto *chain = dynamic_cast<TChain *>(input);
+   if (!chain) {
+      const char *missing = MissingLeaf(input, leaves);
+      return missing ? TString::Format("\n   tree %s: no leaf %s", input->GetName(), missing).Data() : "";
+   }
+   std::string lines;
+   for (TObject *o : *chain->GetListOfFiles()) {
+      const std::string problem = FileProblem(o->GetTitle(), o->GetName(), leaves);
+      if (!problem.empty())
+         lines += TString::Format("\n   %s: %s", o->GetTitle(), problem.c_str()).Data();
+   }
+   return lines;
+}
+
+// The file that a walk read last, so that a file is checked once.
+struct FileWatch {
+   const TTree *tree = nullptr;
+   Int_t number = -2;
+};
 
 // Parton type of a generator particle for the densities: 0 gluon, 1 up,
 // 2 down, 3 strange, 4 charm, negative for an antiquark.  The sign of the
@@ -129,17 +247,30 @@ void AddEigenvectorPair(Double_t a1, Double_t a2, Double_t a0, Double_t &sumpls,
 }
 
 // Positions the input on jentry and reads it whole; on failure says which
-// entry of which file could not be read and returns false.
-bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who)
+// entry of which file could not be read and returns false.  A file that lacks
+// one of leaves is refused on its first entry.
+bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<StudyLeaf> &leaves, FileWatch &watch)
 {
    const Int_t local = ev.LoadTree(jentry);
-   const Int_t bytes = local < 0 ? 0 : ev.fChain->GetEntry(jentry, 0);
-   if (local >= 0 && bytes >= 0)
+   const char *missing = nullptr;
+   if (local >= 0) {
+      TTree *tree = ev.fChain->GetTree();
+      const Int_t number = ev.fChain->GetTreeNumber();
+      if (tree != watch.tree || number != watch.number) {
+         missing = MissingLeaf(tree, leaves);
+         watch = {missing ? nullptr : tree, number};
+      }
+   }
+   const Int_t bytes = local < 0 || missing ? 0 : ev.fChain->GetEntry(jentry, 0);
+   if (local >= 0 && !missing && bytes >= 0)
       return true;
    TFile *file = ev.fChain->GetCurrentFile();
-   Error(who, "entry %d could not be read (%s %d, file %s): stopped", jentry,
-         local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes,
-         file ? file->GetName() : "unknown");
+   const char *name = file ? file->GetName() : "unknown";
+   if (missing)
+      Error(who, "entry %d could not be read (file %s has no leaf %s): stopped", jentry, name, missing);
+   else
+      Error(who, "entry %d could not be read (%s %d, file %s): stopped", jentry,
+            local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes, name);
    return false;
 }
 
@@ -201,6 +332,11 @@ void Mevlark::get_pdf(Int_t index)
       gPassFailed = true;
       return;
    }
+   const std::vector<StudyLeaf> leaves = StudyLeaves(*this, false);
+   if (myentries > 0 && !ReadsIntoThis(*this, leaves, "Mevlark::get_pdf")) {
+      gPassFailed = true;
+      return;
+   }
 
    cout << " Getting PDF weights for index " << index << endl;
    Dorvane *py = Dorvane::Instance();
@@ -219,8 +355,9 @@ void Mevlark::get_pdf(Int_t index)
    if (index > 2)
       cteq6->Setctq6(index <= 4 ? index : index + 95);
 
+   FileWatch watch;
    for (Int_t jentry = 0; jentry != myentries; jentry++) {
-      if (!ReadEntry(*this, jentry, "Mevlark::get_pdf")) {
+      if (!ReadEntry(*this, jentry, "Mevlark::get_pdf", leaves, watch)) {
          gPassFailed = true;
          return;
       }
@@ -272,8 +409,18 @@ void Mevlark::get_pdf(Int_t index)
 
 void Mevlark::Loop()
 {
+   gStudyCompleted = false;
    if (fChain == 0)
       return;
+   const std::vector<StudyLeaf> leaves = StudyLeaves(*this, true);
+   if (!ReadsIntoThis(*this, leaves, "Mevlark::Loop"))
+      return;
+   const std::string unreadable = UnreadableFiles(fChain, leaves);
+   if (!unreadable.empty()) {
+      Error("Mevlark::Loop", "the input cannot be read whole: nothing done, Pdferr_hists.root left as it was%s",
+            unreadable.c_str());
+      return;
+   }
 
    const Int_t nentries = Int_t(fChain->GetEntries());
    if (nentries > kMaxEntries) {
@@ -299,8 +446,9 @@ void Mevlark::Loop()
    }
 
    cout << myentries << "Events to process " << endl;
+   FileWatch watch;
    for (Int_t jentry = 0; jentry != myentries; jentry++) {
-      if (!ReadEntry(*this, jentry, "Mevlark::Loop")) {
+      if (!ReadEntry(*this, jentry, "Mevlark::Loop", leaves, watch)) {
          Error("Mevlark::Loop", "no summary, Pdferr_hists.root left as it was");
          return;
       }
@@ -327,14 +475,12 @@ void Mevlark::Loop()
    // writes.  It stays open in the process, as the histograms stay in memory.
    TFile *fn = new TFile("Pdferr_hists.root", "RECREATE", "", 1);
    fn->cd();
-   h.pdfwts->Write();
-   h.cutpdfwts->Write();
-   h.cteqpdfwts->Write();
-   h.cutcteqpdfwts->Write();
-   h.pdfratio->Write();
-   h.cutpdfratio->Write();
-   h.pdfratio30->Write();
-   h.cutpdfratio30->Write();
+   bool written = !fn->IsZombie();
+   for (TH1 *hist : {static_cast<TH1 *>(h.pdfwts), static_cast<TH1 *>(h.cutpdfwts), static_cast<TH1 *>(h.cteqpdfwts),
+                     static_cast<TH1 *>(h.cutcteqpdfwts), static_cast<TH1 *>(h.pdfratio),
+                     static_cast<TH1 *>(h.cutpdfratio), static_cast<TH1 *>(h.pdfratio30),
+                     static_cast<TH1 *>(h.cutpdfratio30)})
+      written = hist->Write() > 0 && written;
 
    // Acceptance of each eigenvector set relative to the central set.
    h.cutcteqpdfwts->Divide(h.cteqpdfwts);
@@ -367,4 +513,5 @@ void Mevlark::Loop()
    for (const auto &line : kRatioLines)
       cout << line.label << h.pdfwts->GetBinContent(line.bin) << " acceptance: "
            << h.cutpdfwts->GetBinContent(line.bin) << endl;
+   gStudyCompleted = written;
 }

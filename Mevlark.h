@@ -22,13 +22,19 @@
 #include <TError.h>
 #include <TFile.h>
 #include <TLeaf.h>
+#include <TLeafC.h>
 #include <TList.h>
+#include <TDataType.h>
 #include <TString.h>
 #include <TTree.h>
+#include <TUUID.h>
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 // Largest number of objects per entry of each object group.
@@ -3782,6 +3788,9 @@ TChain *MevlarkDefaultChain()
    return chain;
 }
 
+// ---------------------------------------------------------------------------
+// Trees shared by copies
+
 // True when object is held in directory dir or in one of its subdirectories.
 bool MevlarkHeldIn(TDirectory *dir, const TObject *object)
 {
@@ -3797,9 +3806,8 @@ bool MevlarkHeldIn(TDirectory *dir, const TObject *object)
    return false;
 }
 
-// True while tree is still a live framework object.  A member-wise copy shares
-// fChain with its source: once one of them has deleted the file of a single
-// tree, the tree is gone with it and the other must not touch it again.
+// True while tree is still a live ROOT object, held by ROOT's list of chains
+// or by a directory; a tree whose file was closed elsewhere is gone.
 bool MevlarkTreeAlive(const TTree *tree)
 {
    if (gROOT->GetListOfDataSets()->FindObject(tree) || MevlarkHeldIn(gROOT, tree))
@@ -3810,54 +3818,195 @@ bool MevlarkTreeAlive(const TTree *tree)
    return false;
 }
 
-// True when tree reads its first branch, "evt", into address.
-bool MevlarkBoundTo(TTree *tree, const void *address)
+// Trees that died with a file that a Mevlark destructor deleted.  A copy of
+// the destroyed object still holds such a tree in fChain and must not touch it.
+std::set<const TTree *> &MevlarkDeletedTrees()
 {
-   if (tree->InheritsFrom(TChain::Class())) {
-      TObject *status = static_cast<TChain *>(tree)->GetStatus()->FindObject("evt");
-      return status && static_cast<TChainElement *>(status)->GetBaddress() == address;
-   }
-   TBranch *first = tree->GetBranch("evt");
-   return first && first->GetAddress() == static_cast<const char *>(address);
+   static std::set<const TTree *> trees;
+   return trees;
 }
 
-// Checks that no group of tree's file ever holds more objects than its
-// capacity and no string is longer than its member; reports the first excess.
-// branch(handle, name) gives the branch to look at: the handle itself on the
-// hot path, a look-up by name where the handles may belong to another file.
-template <class BranchOf>
-bool MevlarkWithinCapacity(const Mevlark &ev, TTree *tree, BranchOf branch)
+// True, with an error line, when the tree of ev was deleted by another object.
+bool MevlarkTreeGone(const Mevlark &ev, const char *where)
 {
-   const char *file = tree && tree->GetCurrentFile() ? tree->GetCurrentFile()->GetName() : "(no file)";
-   auto exceeds = [file](const char *what, const char *name, Int_t count, Int_t capacity) {
-      if (count <= capacity)
-         return false;
-      Error("Mevlark", "%s \"%s\" holds up to %d in file %s, more than its capacity %d: its entries are not read",
-            what, name, count, file, capacity);
-      return true;
-   };
-   TBranch *b = 0;
-#define MEVLARK_CHECK_GROUP(name, handle, capacity)                                                          \
-   b = branch(ev.handle, name);                                                                             \
-   if (b && b->InheritsFrom(TBranchElement::Class()) &&                                                     \
-       exceeds("group", name, static_cast<TBranchElement *>(b)->GetMaximum(), capacity))                    \
+   if (!MevlarkDeletedTrees().count(ev.fChain))
       return false;
-   MEVLARK_GROUPS(MEVLARK_CHECK_GROUP)
-#undef MEVLARK_CHECK_GROUP
-#define MEVLARK_CHECK_STRING(name, handle, length)                                                           \
-   b = branch(ev.handle, name);                                                                             \
-   if (b && b->GetListOfLeaves()->GetEntriesFast() > 0 &&                                                   \
-       exceeds("string", name, static_cast<TLeaf *>(b->GetListOfLeaves()->At(0))->GetMaximum(), length))     \
-      return false;
-   MEVLARK_STRINGS(MEVLARK_CHECK_STRING)
-#undef MEVLARK_CHECK_STRING
+   Error(where, "this object's tree was deleted with its file when another Mevlark sharing it was destroyed: "
+                "nothing read; attach a tree with Init");
    return true;
 }
 
-// The check on the handles that Init or Notify fetched for the current file.
-bool MevlarkHandlesWithinCapacity(const Mevlark &ev)
+// True when tree reads any of its branches into the memory of ev: ev is the
+// object whose members the tree fills (the last to call Init with it).
+bool MevlarkReadsInto(TTree *tree, const Mevlark &ev)
 {
-   return MevlarkWithinCapacity(ev, ev.fChain->GetTree(), [](TBranch *handle, const char *) { return handle; });
+   const char *begin = reinterpret_cast<const char *>(&ev);
+   auto inside = [begin](const void *address) {
+      const char *a = static_cast<const char *>(address);
+      return a >= begin && a < begin + sizeof(Mevlark);
+   };
+   if (tree->InheritsFrom(TChain::Class())) {
+      for (TObject *o : *static_cast<TChain *>(tree)->GetStatus())
+         if (inside(static_cast<TChainElement *>(o)->GetBaddress()))
+            return true;
+      return false;
+   }
+   for (TObject *o : *tree->GetListOfLeaves())
+      if (inside(static_cast<TLeaf *>(o)->GetBranch()->GetAddress()))
+         return true;
+   return false;
+}
+
+// ---------------------------------------------------------------------------
+// Does a file fit the members?
+
+// Element type and number of elements of a bound member, from the type of its
+// address expression in the record lists: &count for a scalar, the array itself.
+template <class A>
+struct MevlarkShape {
+   using Element = std::remove_all_extents_t<A>;
+   static constexpr Int_t kValues = sizeof(A) / sizeof(Element);
+};
+template <class T>
+struct MevlarkShape<T *> {
+   using Element = T;
+   static constexpr Int_t kValues = 1;
+};
+
+// What a bound member takes: its branch name, handle, element type and size.
+struct MevlarkMemberSpec {
+   const char *branch;
+   TBranch *Mevlark::*handle;
+   const char *type;
+   Int_t values;
+};
+
+std::vector<MevlarkMemberSpec> &MevlarkMemberSpecs()
+{
+   static std::vector<MevlarkMemberSpec> specs;
+   return specs;
+}
+
+template <class A>
+MevlarkMemberSpec MevlarkSpecOf(const char *branch, TBranch *Mevlark::*handle)
+{
+   using Shape = MevlarkShape<A>;
+   return {branch, handle, TDataType::GetTypeName(TDataType::GetType(typeid(typename Shape::Element))),
+           Shape::kValues};
+}
+
+// The largest number of values that an entry of the file can put into the
+// address of leaf: count maximum times inner size, or a string's bytes.
+Int_t MevlarkLargestRead(TLeaf *leaf)
+{
+   if (leaf->InheritsFrom(TLeafC::Class()))
+      return leaf->GetMaximum();
+   TLeaf *count = leaf->GetLeafCount();
+   return (count ? count->GetMaximum() : 1) * leaf->GetLenStatic();
+}
+
+// Why the file of tree cannot be read into the members, or empty when it can:
+// a group with more objects than its capacity, a string longer than its
+// member, or a leaf whose type or largest read its member does not take.
+// branch(handle, name) gives the branch of one member: the handle itself
+// right after Notify fetched it from tree, a look-up by name otherwise.
+template <class BranchOf>
+std::string MevlarkMisfit(const Mevlark &ev, TTree *tree, BranchOf branch)
+{
+   const char *file = tree->GetCurrentFile() ? tree->GetCurrentFile()->GetName() : "(in memory)";
+   auto first = [](TBranch *b) { return b ? static_cast<TLeaf *>(b->GetListOfLeaves()->At(0)) : nullptr; };
+   auto excess = [file](const char *what, const char *name, Int_t count, Int_t capacity) {
+      return std::string(TString::Format("%s \"%s\" holds up to %d in file %s, more than its capacity %d", what,
+                                         name, count, file, capacity)
+                            .Data());
+   };
+   TLeaf *leaf = nullptr;
+#define MEVLARK_CHECK_GROUP(name, handle, capacity)                                                          \
+   leaf = first(branch(ev.handle, name));                                                                   \
+   if (leaf && leaf->GetMaximum() > capacity)                                                               \
+      return excess("group", name, leaf->GetMaximum(), capacity);
+   MEVLARK_GROUPS(MEVLARK_CHECK_GROUP)
+#undef MEVLARK_CHECK_GROUP
+#define MEVLARK_CHECK_STRING(name, handle, length)                                                           \
+   leaf = first(branch(ev.handle, name));                                                                   \
+   if (leaf && leaf->GetMaximum() > length)                                                                 \
+      return excess("string", name, leaf->GetMaximum(), length);
+   MEVLARK_STRINGS(MEVLARK_CHECK_STRING)
+#undef MEVLARK_CHECK_STRING
+   for (const MevlarkMemberSpec &m : MevlarkMemberSpecs()) {
+      TBranch *b = branch(ev.*m.handle, m.branch);
+      if (!b)
+         continue; // absent leaves are simply not filled
+      const Int_t nleaves = b->GetListOfLeaves()->GetEntriesFast();
+      if (nleaves != 1)
+         return TString::Format("branch \"%s\" holds %d leaves in file %s; its member takes one", m.branch, nleaves,
+                                file)
+            .Data();
+      leaf = first(b);
+      const Int_t values = MevlarkLargestRead(leaf);
+      if (std::strcmp(leaf->GetTypeName(), m.type) != 0 || values > m.values)
+         return TString::Format("leaf \"%s\" holds %s, up to %d values per entry, in file %s; its member takes %s, "
+                                "%d values",
+                                m.branch, leaf->GetTypeName(), values, file, m.type, m.values)
+            .Data();
+   }
+   return "";
+}
+
+// The verdict on the last file checked, so that reading entries one after the
+// other checks each file once.  A file is known by its UUID; a tree in memory
+// by its address, and the entry count in both cases (a tree may still grow).
+struct MevlarkVerdict {
+   const TTree *tree = nullptr;
+   Long64_t entries = -1;
+   UChar_t uuid[16] = {};
+   std::string misfit;
+};
+
+MevlarkVerdict &MevlarkLastVerdict()
+{
+   static MevlarkVerdict verdict;
+   return verdict;
+}
+
+// True when the file of tree, the tree that ev's chain reads now, fits the
+// members; otherwise one error line says why and its entries are not read.
+template <class BranchOf>
+bool MevlarkFileFits(const Mevlark &ev, TTree *tree, BranchOf branch)
+{
+   MevlarkVerdict &last = MevlarkLastVerdict();
+   UChar_t uuid[16] = {};
+   if (TFile *file = tree->GetCurrentFile())
+      file->GetUUID().GetUUID(uuid);
+   if (last.tree != tree || last.entries != tree->GetEntries() || std::memcmp(last.uuid, uuid, sizeof uuid) != 0) {
+      last.misfit = MevlarkMisfit(ev, tree, branch);
+      last.tree = tree;
+      last.entries = tree->GetEntries();
+      std::memcpy(last.uuid, uuid, sizeof uuid);
+   }
+   if (last.misfit.empty())
+      return true;
+   Error("Mevlark", "%s: its entries are not read", last.misfit.c_str());
+   return false;
+}
+
+bool MevlarkFitsByHandle(const Mevlark &ev, TTree *tree)
+{
+   return MevlarkFileFits(ev, tree, [](TBranch *handle, const char *) { return handle; });
+}
+
+bool MevlarkFitsByName(const Mevlark &ev, TTree *tree)
+{
+   return MevlarkFileFits(ev, tree, [tree](TBranch *, const char *name) { return tree->GetBranch(name); });
+}
+
+// Positions the input on entry without refreshing the handles, and tells
+// whether that entry's file fits the members.
+bool MevlarkEntryReadable(const Mevlark &ev, Long64_t entry)
+{
+   if (ev.fChain->LoadTree(entry) < 0)
+      return false;
+   return MevlarkFitsByName(ev, ev.fChain->GetTree());
 }
 
 } // namespace
@@ -3876,25 +4025,30 @@ Mevlark::Mevlark(TTree *tree)
 
 Mevlark::~Mevlark()
 {
-   if (!fChain || !MevlarkTreeAlive(fChain))
+   if (!fChain || MevlarkDeletedTrees().count(fChain) || !MevlarkTreeAlive(fChain))
       return;
-   // A tree still bound to this object's members would read into freed memory.
-   if (MevlarkBoundTo(fChain, &evt_)) {
-      fChain->ResetBranchAddresses();
-      fChain->SetMakeClass(0);
-   }
-   delete fChain->GetCurrentFile();
+   // Only the object whose members the tree fills closes its file: a copy
+   // leaves it open for the object that still reads it.
+   if (!MevlarkReadsInto(fChain, *this))
+      return;
+   // Unbound first: a tree left bound to freed members would read into them.
+   fChain->ResetBranchAddresses();
+   fChain->SetMakeClass(0);
+   TFile *file = fChain->GetCurrentFile();
+   if (!file)
+      return;
+   for (TObject *o : *file->GetList())
+      if (o->InheritsFrom(TTree::Class()))
+         MevlarkDeletedTrees().insert(static_cast<TTree *>(o));
+   delete file;
 }
 
 Int_t Mevlark::GetEntry(Int_t entry)
 {
-   // Read contents of entry, unless its file holds more objects than the members take.
+   // Read contents of entry, unless its file holds what the members cannot take.
    if (!fChain)
       return 0;
-   if (fChain->LoadTree(entry) < 0)
-      return 0;
-   TTree *tree = fChain->GetTree();
-   if (!MevlarkWithinCapacity(*this, tree, [tree](TBranch *, const char *name) { return tree->GetBranch(name); }))
+   if (MevlarkTreeGone(*this, "Mevlark::GetEntry") || !MevlarkEntryReadable(*this, entry))
       return 0;
    return fChain->GetEntry(entry, 0);
 }
@@ -3904,16 +4058,22 @@ Int_t Mevlark::LoadTree(Int_t entry)
    // Set the environment to read one entry
    if (!fChain)
       return -5;
+   if (MevlarkTreeGone(*this, "Mevlark::LoadTree"))
+      return -5;
    Int_t centry = fChain->LoadTree(entry);
    if (centry < 0)
       return centry;
-   if (fChain->IsA() != TChain::Class())
-      return MevlarkHandlesWithinCapacity(*this) ? centry : kMevlarkCapacityExceeded;
+   if (fChain->IsA() != TChain::Class()) {
+      // A plain tree keeps the handles of Init; any other tree is looked up by name.
+      TTree *tree = fChain->GetTree();
+      const bool fits = tree == fChain ? MevlarkFitsByHandle(*this, tree) : MevlarkFitsByName(*this, tree);
+      return fits ? centry : kMevlarkCapacityExceeded;
+   }
    if (fChain->GetTreeNumber() != fCurrent) {
       fCurrent = fChain->GetTreeNumber();
       Notify();
-      if (!MevlarkHandlesWithinCapacity(*this)) {
-         // Forget the file, so that the next entry of it is checked again.
+      if (!MevlarkFitsByHandle(*this, fChain->GetTree())) {
+         // Forget the file, so that the next entry of it is refused again.
          fCurrent = -1;
          return kMevlarkCapacityExceeded;
       }
@@ -3924,21 +4084,34 @@ Int_t Mevlark::LoadTree(Int_t entry)
 void Mevlark::Init(TTree *tree)
 {
    // Attach tree and bind every leaf to its member, in record order.
+   static const bool described = [this] {
+#define MEVLARK_DESCRIBE(address, handle, branch)                                                            \
+   MevlarkMemberSpecs().push_back(MevlarkSpecOf<decltype(address)>(branch, &Mevlark::handle));
+      MEVLARK_BRANCHES(MEVLARK_DESCRIBE)
+#undef MEVLARK_DESCRIBE
+      return true;
+   }();
+   (void)described;
    if (!tree)
       return;
    fChain = tree;
    fCurrent = -1;
+   MevlarkDeletedTrees().erase(tree); // a new tree at the address of a deleted one
+   MevlarkLastVerdict() = MevlarkVerdict();
    fChain->SetMakeClass(1);
 #define MEVLARK_BIND(address, handle, branch) fChain->SetBranchAddress(branch, address);
    MEVLARK_BRANCHES(MEVLARK_BIND)
 #undef MEVLARK_BIND
    Notify();
+   // Says at once when the file that the tree reads now does not fit.
+   if (fChain->GetTree())
+      MevlarkFitsByHandle(*this, fChain->GetTree());
 }
 
 Bool_t Mevlark::Notify()
 {
    // Fetch every branch handle of the current file.
-   if (!fChain)
+   if (!fChain || MevlarkTreeGone(*this, "Mevlark::Notify"))
       return kTRUE;
 #define MEVLARK_FETCH(address, handle, branch) handle = fChain->GetBranch(branch);
    MEVLARK_BRANCHES(MEVLARK_FETCH)
@@ -3948,8 +4121,11 @@ Bool_t Mevlark::Notify()
 
 void Mevlark::Show(Int_t entry)
 {
-   // Print contents of entry, at most 20 values per leaf; -1 is the entry read last.
-   if (!fChain)
+   // Print contents of entry, at most 20 values per leaf; -1 is the entry read
+   // last.  An entry that GetEntry refuses is not read or printed either.
+   if (!fChain || MevlarkTreeGone(*this, "Mevlark::Show"))
+      return;
+   if (entry >= 0 ? !MevlarkEntryReadable(*this, entry) : fChain->GetTree() && !MevlarkFitsByName(*this, fChain->GetTree()))
       return;
    fChain->Show(entry, 20);
 }
