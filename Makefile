@@ -26,8 +26,12 @@ sample: setup $(SAMPLE_STAMP)
 lib: setup
 	$(ROOT) -e 'gSystem->Exit(gROOT->LoadMacro("Mevlark.C+") != 0)'
 
+# The study in batch: exits non-zero unless Loop printed the whole summary and
+# wrote Pdferr_hists.root.
+STUDY := Mevlark t; t.Loop(); gSystem->Exit(!MevlarkStudy::gStudyCompleted);
+
 run: sample lib
-	$(ROOT) -e '.L Mevlark.C+' -e 'Mevlark t; t.Loop();'
+	$(ROOT) -e '.L Mevlark.C+' -e '$(STUDY)'
 
 test: setup
 	python3 tools/genrecord.py --check
@@ -37,4 +41,4 @@ bench: setup
 	$(PYTHON) bench/bench_loop.py
 
 clean:
-	rm -rf data build Pdferr_hists.root *.so *.d *.pcm pdf/*.so pdf/*.d pdf/*.pcm sample/*.so sample/*.d sample/*.pcm
+	rm -rf data build Pdferr_hists.root .mevlark-build.lock *.so *.d *.pcm pdf/*.so pdf/*.d pdf/*.pcm sample/*.so sample/*.d sample/*.pcm

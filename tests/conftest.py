@@ -20,10 +20,17 @@ import genrecord  # noqa: E402
 ROOT.gROOT.SetBatch(True)
 ROOT.gErrorIgnoreLevel = ROOT.kWarning + 1  # the writer's classes have no dictionary on reading: expected
 
-# Loaded in this order, as rootlogon.C and the README do: the PDF layer first.
-for macro in ("pdf/MevlarkPdf.cxx", "sample/MevlarkWriter.C", "Mevlark.C"):
-    if ROOT.gROOT.LoadMacro(f"{REPO / macro}+") != 0:
-        raise RuntimeError(f"cannot build {macro}")
+# Built and loaded as a ROOT session in the checkout does: rootlogon.C builds
+# the PDF layer and the class and loads the layer, then the class is loaded.
+_cwd = os.getcwd()
+os.chdir(REPO)
+try:
+    ROOT.gROOT.Macro("rootlogon.C")
+    for macro in ("sample/MevlarkWriter.C", "Mevlark.C"):
+        if ROOT.gROOT.LoadMacro(f"{macro}+") != 0:
+            raise RuntimeError(f"cannot build {macro}")
+finally:
+    os.chdir(_cwd)
 
 MEMBERS, GROUPS = genrecord.read_table()
 GROUP_NAMES = [g.name for g in GROUPS]
@@ -100,6 +107,29 @@ def hepg_event(partons=((2, 2212, 0.2), (-2, -2212, 0.1)), tops=None):
     return build
 
 
+def summary(tight=1, loose=0, jets=3, cls=0, met=25.0):
+    """A build function setting the cut quantities of the entry's summary; the defaults pass."""
+    def build(w):
+        s = w.At("summary", 0)
+        s.fnTightLepton, s.fnLooseLepton, s.fnTightJet, s.fTopEventClass = tight, loose, jets, cls
+        s.fmuoMet = met
+    return build
+
+
+def entry(*builds):
+    """A build function running each of builds."""
+    def build(w):
+        for b in builds:
+            b(w)
+    return build
+
+
+def weight_table():
+    """Eventpdfwt[46][50000] as a writable numpy view (cppyy mistypes the 2-D Float_t global)."""
+    address = ROOT.gInterpreter.ProcessLine("(long)&Eventpdfwt[0][0];")
+    return np.ctypeslib.as_array((ctypes.c_float * (46 * 50000)).from_address(address)).reshape(46, 50000)
+
+
 def open_tree(path):
     f = ROOT.TFile.Open(str(path))
     tree = f.Get("Mevlark")
@@ -122,14 +152,19 @@ def event(tree):
     return ev
 
 
-def run_root(*lines, cwd=REPO, env=None, timeout=600):
-    """Runs lines at a batch ROOT prompt started in cwd (its rootlogon.C runs) and
-    returns (stdout, stderr)."""
+def run_root_process(*lines, cwd=REPO, env=None, timeout=600):
+    """Runs lines at a batch ROOT prompt started in cwd (its rootlogon.C runs);
+    returns the finished process, with its exit status and text output."""
     cmd = [str(REPO / ".venv" / "bin" / "root"), "-b", "-l", "-q"]
     for line in lines:
         cmd += ["-e", line]
     full_env = dict(os.environ, PYTHONWARNINGS="ignore", **(env or {}))
-    done = subprocess.run(cmd, cwd=cwd, env=full_env, capture_output=True, text=True, timeout=timeout)
+    return subprocess.run(cmd, cwd=cwd, env=full_env, capture_output=True, text=True, timeout=timeout)
+
+
+def run_root(*lines, **options):
+    """run_root_process, returning (stdout, stderr)."""
+    done = run_root_process(*lines, **options)
     return done.stdout, done.stderr
 
 
@@ -139,3 +174,25 @@ def flush():
     def do():
         ROOT.gInterpreter.ProcessLine("std::cout << std::flush; std::cerr << std::flush; fflush(stdout); fflush(stderr);")
     return do
+
+
+def write_leaflist(path, layout, entries):
+    """A tree "Mevlark" written with leaf lists instead of split objects.
+    layout: (branch, leaf list, numpy dtype, buffer size) per branch; entries:
+    one dict per entry of branch -> values (missing branches keep zeros)."""
+    f = ROOT.TFile(str(path), "RECREATE")
+    tree = ROOT.TTree("Mevlark", "")
+    buffers = {}
+    for branch, leaflist, dtype, size in layout:
+        buffers[branch] = np.zeros(size, dtype=dtype)
+        tree.Branch(branch, buffers[branch], leaflist)
+    for values in entries:
+        for buf in buffers.values():
+            buf[:] = 0
+        for branch, v in values.items():
+            v = np.atleast_1d(v)
+            buffers[branch][: len(v)] = v
+        tree.Fill()
+    tree.Write()
+    f.Close()
+    return str(path)

@@ -9,7 +9,7 @@ import tempfile
 import numpy as np
 import pytest
 
-from conftest import ROOT, Writer, chain_of, event, hepg_event, run_root, write_file
+from conftest import ROOT, Writer, chain_of, entry, event, hepg_event, run_root, summary, weight_table, write_file
 
 NSETS = 46
 # Reference set of each set's weight ratio, written out here rather than read from the code.
@@ -50,22 +50,6 @@ HISTOGRAMS = [  # name, class, title, bins, low, high
 # Fixture building and output capture
 
 
-def summary(tight=1, loose=0, jets=3, cls=0, met=25.0):
-    """A build function setting the cut quantities of the entry's summary; the defaults pass."""
-    def build(w):
-        s = w.At("summary", 0)
-        s.fnTightLepton, s.fnLooseLepton, s.fnTightJet, s.fTopEventClass = tight, loose, jets, cls
-        s.fmuoMet = met
-    return build
-
-
-def entry(*builds):
-    def build(w):
-        for b in builds:
-            b(w)
-    return build
-
-
 def partons(pid, x1, x2):
     """hepg build with parton pid from the proton at x1 and its antiparton from the antiproton at x2."""
     return hepg_event(partons=((pid, 2212, x1), (pid, -2212, x2)), tops=TOPS)
@@ -93,13 +77,6 @@ def captured(fn):
         out.seek(0)
         err.seek(0)
         return out.read().decode(), err.read().decode()
-
-
-def weight_table(n):
-    """Eventpdfwt[s][e] for the first n entries (read by address: cppyy mistypes the 2-D Float_t global)."""
-    addr = ROOT.gInterpreter.Calc("(Longptr_t)&Eventpdfwt[0][0]")
-    table = np.frombuffer((ctypes.c_float * (NSETS * 50000)).from_address(addr), dtype=np.float32)
-    return table.reshape(NSETS, 50000)[:, :n].copy()
 
 
 def close_output():
@@ -243,7 +220,7 @@ def study(tmp_path_factory):
         stdout, stderr = captured(ev.Loop)
         close_output()
     passing = np.array([ok for ok, _ in STUDY_ENTRIES])
-    W = weight_table(len(STUDY_ENTRIES))
+    W = weight_table()[:, :len(STUDY_ENTRIES)].copy()
     f = ROOT.TFile.Open(str(tmp / OUT))
     ROOT.SetOwnership(f, False)
     return dict(stdout=stdout, stderr=stderr, expected=expected_study(W, passing), file=f)
@@ -369,7 +346,7 @@ def test_loop_counts_the_passing_entries(cut_file, tmp_path, monkeypatch):
     ev = event(chain_of([cut_file]))
     stdout, _ = captured(ev.Loop)
     passing = np.array([c[2] for c in CUT_CASES])
-    x = expected_study(weight_table(len(CUT_CASES)), passing)
+    x = expected_study(weight_table()[:, :len(CUT_CASES)].copy(), passing)
     cut = parse_summary(stdout)["cut"]
     assert {int(m[2]) for m in cut} == {int(passing.sum())}
     for s in (1, 2, 4, 5, 36):
@@ -445,10 +422,11 @@ def test_console_order(tmp_path):
     assert (tmp_path / OUT).exists()
 
 
-def test_empty_input(tmp_path, monkeypatch, capfd, flush):
-    path = write_file(tmp_path / "empty.root", [])
+@pytest.mark.parametrize("files", [0, 1], ids=["chain-of-no-files", "file-of-no-entries"])
+def test_empty_input(tmp_path, monkeypatch, capfd, flush, files):
+    paths = [write_file(tmp_path / "empty.root", [])] * files
     monkeypatch.chdir(tmp_path)
-    ev = event(chain_of([path]))
+    ev = event(chain_of(paths))
     ev.Loop()
     flush()
     out = capfd.readouterr().out
@@ -459,7 +437,7 @@ def test_empty_input(tmp_path, monkeypatch, capfd, flush):
     for _, total, count, scale in lines["pre"] + lines["cut"]:
         assert (total, count) == ("0", "0") and scale in ("nan", "-nan")
     assert all(err in ("nan", "-nan") for _, err in lines["means"])
-    assert (tmp_path / OUT).exists()
+    assert (tmp_path / OUT).exists() and ROOT.MevlarkStudy.gStudyCompleted
 
 
 # ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@ import re
 import numpy as np
 import pytest
 
-from conftest import ROOT, chain_of, event, open_tree, run_root, write_file
+from conftest import ROOT, chain_of, event, open_tree, run_root, weight_table, write_file
 
 PROTON, ANTIPROTON = 2212, -2212
 ZERO = (0.0, 0.0, 0.0, 0.0)
@@ -21,12 +21,6 @@ SELECTION = {
 
 def f32(v):
     return float(np.float32(v))
-
-
-def weight_table():
-    """Eventpdfwt[46][50000] as a writable numpy view."""
-    address = ROOT.gInterpreter.ProcessLine("(long)&Eventpdfwt[0][0];")
-    return np.ctypeslib.as_array((ctypes.c_float * (46 * 50000)).from_address(address)).reshape(46, 50000)
 
 
 def set_entries(n):
