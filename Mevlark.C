@@ -23,21 +23,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 
 using std::cout;
 using std::endl;
 
+namespace MevlarkStudy {
+const Int_t kNumSets = 46;                 // PDF set indices 0 to 45
+const Long_t kWeightTableEntries = 50000; // entries whose weights the table holds, per set
+} // namespace MevlarkStudy
+
 // Weight of entry e under PDF set s, written by get_pdf(s).
-Float_t Eventpdfwt[46][50000];
+Float_t Eventpdfwt[MevlarkStudy::kNumSets][MevlarkStudy::kWeightTableEntries];
 // Number of entries that a weight pass processes, set by Loop.
 Long_t myentries;
 
 namespace MevlarkStudy {
-
-const Int_t kNumSets = 46;
-const Long_t kMaxEntries = 50000;
 
 // Set by a weight pass that refused its input or stopped on an entry it could not read.
 bool gPassFailed = false;
@@ -274,39 +277,122 @@ bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<Stu
    return false;
 }
 
-// The histograms of one study, booked in the process's top directory so that
-// no change of input file takes them along.
-struct Histograms {
-   TH1F *pdfratio, *cutpdfratio, *pdfratio30, *cutpdfratio30;
-   TProfile *pdfwts, *cutpdfwts, *cteqpdfwts, *cutcteqpdfwts;
+// One half of the study: the per-set sums of the weight ratios and the four
+// histograms, of all entries or of the entries that pass the cut selection.
+struct StudyHalf {
+   const char *prefix;   // of the histogram names: "h_" or "h_cut"
+   const char *wtsTitle; // title of the half's two profiles
+   Float_t *sums;        // per PDF set, the sum of the weight ratios
+   TH1F *ratio = nullptr, *ratio30 = nullptr;
+   TProfile *wts = nullptr, *cteqwts = nullptr;
 
-   Histograms()
+   // The set loop of one entry: its 46 ratios added to the sums and filled in.
+   void Fill(Int_t jentry) const
    {
-      TDirectory::TContext top(gROOT);
-      pdfratio = new TH1F("h_pdfratio", "  pdf wt ratio ", 150, 0.0, 15.0);
-      cutpdfratio = new TH1F("h_cutpdfratio", "  pdf wt ratio ", 150, 0.0, 15.0);
-      pdfratio30 = new TH1F("h_pdfratio30", "  pdf wt ratio ", 150, 0.0, 15.0);
-      cutpdfratio30 = new TH1F("h_cutpdfratio30", "  pdf wt ratio ", 150, 0.0, 15.0);
-      pdfwts = new TProfile("h_pdfwts", " Pdfwts ", 46, 0.0, 46.0, 0.0, 5.0, "");
-      cutpdfwts = new TProfile("h_cutpdfwts", " Cut Events Pdfwts ", 46, 0.0, 46.0, 0.0, 5.0, "");
-      cteqpdfwts = new TProfile("h_cteqpdfwts", " Pdfwts ", 41, 0.0, 41.0, 0.0, 5.0, "");
-      cutcteqpdfwts = new TProfile("h_cutcteqpdfwts", " Cut Events Pdfwts ", 41, 0.0, 41.0, 0.0, 5.0, "");
+      for (Int_t pdfnum = 0; pdfnum < kNumSets; pdfnum++) {
+         const Float_t denom = Eventpdfwt[ReferenceSet(pdfnum)][jentry];
+         sums[pdfnum] = sums[pdfnum] + Eventpdfwt[pdfnum][jentry] / denom;
+         wts->Fill(Double_t(pdfnum), Double_t(Eventpdfwt[pdfnum][jentry] / denom));
+         if (pdfnum > 4)
+            cteqwts->Fill(Double_t(pdfnum - 5), Double_t(Eventpdfwt[pdfnum][jentry] / Eventpdfwt[5][jentry]));
+         // Inside the set loop on purpose: each entry fills the ratio histograms
+         // 46 times, so their entry count is 46 per entry and the printed error
+         // of the mean divides by the square root of that; stored results rely on it.
+         ratio->Fill(Double_t(Eventpdfwt[1][jentry] / Eventpdfwt[0][jentry]));
+         ratio30->Fill(Double_t(Eventpdfwt[36][jentry] / Eventpdfwt[0][jentry]));
+      }
    }
 };
 
-// One set loop of the event walk: the 46 ratios of entry jentry added to sums
-// and filled into the profiles and ratio histograms given.
-void AddRatios(Int_t jentry, Float_t *sums, TProfile *wts, TProfile *cteqwts, TH1F *ratio, TH1F *ratio30)
+// Books both halves in the process's top directory, so that no change of input
+// file takes them along, in the booking order of the study: each kind for all
+// entries, then for the passing ones.
+void Book(StudyHalf &all, StudyHalf &cut)
+{
+   TDirectory::TContext top(gROOT);
+   for (StudyHalf *h : {&all, &cut})
+      h->ratio = new TH1F(TString(h->prefix) + "pdfratio", "  pdf wt ratio ", 150, 0.0, 15.0);
+   for (StudyHalf *h : {&all, &cut})
+      h->ratio30 = new TH1F(TString(h->prefix) + "pdfratio30", "  pdf wt ratio ", 150, 0.0, 15.0);
+   for (StudyHalf *h : {&all, &cut})
+      h->wts = new TProfile(TString(h->prefix) + "pdfwts", h->wtsTitle, 46, 0.0, 46.0, 0.0, 5.0, "");
+   for (StudyHalf *h : {&all, &cut})
+      h->cteqwts = new TProfile(TString(h->prefix) + "cteqpdfwts", h->wtsTitle, 41, 0.0, 41.0, 0.0, 5.0, "");
+}
+
+// The texts "Ratio]", "Precutis" and "fractio" below are kept as they are:
+// stored logs and the readers that parse them rely on them.
+
+// The scale factor of every set, for all entries and for the passing ones.
+void PrintScaleFactors(const StudyHalf &all, const StudyHalf &cut, Int_t ncutpdfevents)
 {
    for (Int_t pdfnum = 0; pdfnum < kNumSets; pdfnum++) {
-      const Float_t denom = Eventpdfwt[ReferenceSet(pdfnum)][jentry];
-      sums[pdfnum] = sums[pdfnum] + Eventpdfwt[pdfnum][jentry] / denom;
-      wts->Fill(Double_t(pdfnum), Double_t(Eventpdfwt[pdfnum][jentry] / denom));
-      if (pdfnum > 4)
-         cteqwts->Fill(Double_t(pdfnum - 5), Double_t(Eventpdfwt[pdfnum][jentry] / Eventpdfwt[5][jentry]));
-      ratio->Fill(Double_t(Eventpdfwt[1][jentry] / Eventpdfwt[0][jentry]));
-      ratio30->Fill(Double_t(Eventpdfwt[36][jentry] / Eventpdfwt[0][jentry]));
+      cout << "Num " << pdfnum << " All Pre cut Ratio of pdf's is " << all.sums[pdfnum] << "for num. events "
+           << myentries << " scale factor of " << Float_t(all.sums[pdfnum] / myentries) << endl;
+      cout << "Num " << pdfnum << " All Cut Ratio] of pdf's is " << cut.sums[pdfnum] << "for num. events "
+           << ncutpdfevents << " scale factor of " << Float_t(cut.sums[pdfnum] / ncutpdfevents) << endl;
    }
+}
+
+void PrintMeans(const StudyHalf &all, const StudyHalf &cut)
+{
+   cout << " Mean of distribution Precutis " << all.ratio->GetMean(1) << " +- "
+        << all.ratio->GetRMS(1) / sqrt(all.ratio->GetEntries()) << endl;
+   cout << " Mean of distribution is " << cut.ratio->GetMean(1) << " +- "
+        << cut.ratio->GetRMS(1) / sqrt(cut.ratio->GetEntries()) << endl;
+}
+
+// Writes the eight histograms to a new Pdferr_hists.root, the profiles first;
+// true when the file was created and every write succeeded.  The file stays
+// open in the process, as the histograms stay in memory.
+bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
+{
+   TFile *fn = new TFile("Pdferr_hists.root", "RECREATE", "", 1);
+   fn->cd();
+   bool written = !fn->IsZombie();
+   for (TH1 *h : std::initializer_list<TH1 *>{all.wts, cut.wts, all.cteqwts, cut.cteqwts, all.ratio, cut.ratio,
+                                               all.ratio30, cut.ratio30})
+      written = h->Write() > 0 && written;
+   return written;
+}
+
+// Acceptance of each eigenvector set relative to the central set, and the
+// asymmetric PDF error from the 20 pairs.
+void PrintEigenvectorError(const StudyHalf &all, const StudyHalf &cut)
+{
+   cut.cteqwts->Divide(all.cteqwts);
+   const Double_t a0 = 1.0;
+   Double_t a1[20], a2[20];
+   for (Int_t i = 0; i <= 19; i++) {
+      a1[i] = cut.cteqwts->GetBinContent(2 * i + 2);
+      a2[i] = cut.cteqwts->GetBinContent(2 * i + 3);
+      cout << " bin" << i << " a1 " << a1[i] << " a2 " << a2[i] << endl;
+   }
+   Double_t sumpls = 0.0, summin = 0.0;
+   for (Int_t i = 0; i <= 19; i++)
+      AddEigenvectorPair(a1[i], a2[i], a0, sumpls, summin);
+   const Double_t mindeltaA = sqrt(summin);
+   const Double_t plsdeltaA = sqrt(sumpls);
+   cout << "Positive PDF Error (fraction) = " << plsdeltaA << "\n";
+   cout << "Negative PDF Error (fractio) = " << mindeltaA << "\n";
+}
+
+// Cross-section and acceptance ratios between named sets.
+void PrintSetRatios(const StudyHalf &all, const StudyHalf &cut)
+{
+   cut.wts->Divide(all.wts);
+   static const struct {
+      Int_t bin;
+      const char *label;
+   } kRatioLines[4] = {
+      {2, " Ratio of MRST72 to CTEQ5L PDF's:  cross section "},
+      {3, " Ratio of MRST75 to MRST72 PDF's:  cross section "},
+      {5, " Ratio of CTEQ6L1 to CTEQ6L PDF's:  cross section "},
+      {6, " Ratio of CTEQ6M (NLO) to CTEQ5L (LO) PDF's:  cross section "},
+   };
+   for (const auto &line : kRatioLines)
+      cout << line.label << all.wts->GetBinContent(line.bin) << " acceptance: " << cut.wts->GetBinContent(line.bin)
+           << endl;
 }
 
 } // namespace MevlarkStudy
@@ -321,9 +407,9 @@ void Mevlark::get_pdf(Int_t index)
       gPassFailed = true;
       return;
    }
-   if (myentries < 0 || myentries > kMaxEntries) {
+   if (myentries < 0 || myentries > kWeightTableEntries) {
       Error("Mevlark::get_pdf", "myentries is %ld, outside 0 to %ld, the size of the weight table: nothing done",
-            myentries, kMaxEntries);
+            myentries, kWeightTableEntries);
       gPassFailed = true;
       return;
    }
@@ -423,18 +509,20 @@ void Mevlark::Loop()
    }
 
    const Int_t nentries = Int_t(fChain->GetEntries());
-   if (nentries > kMaxEntries) {
+   if (nentries > kWeightTableEntries) {
       Error("Mevlark::Loop", "the input has %d entries, more than the %ld that the weight table holds: nothing done",
-            nentries, kMaxEntries);
+            nentries, kWeightTableEntries);
       return;
    }
    myentries = nentries;
 
-   Histograms h;
    const Int_t MAXPDF = kNumSets;
    Float_t Eventpdfratio[kNumSets] = {};
    Float_t CutEventpdfratio[kNumSets] = {};
    Int_t ncutpdfevents = 0;
+   StudyHalf all{"h_", " Pdfwts ", Eventpdfratio};
+   StudyHalf cut{"h_cut", " Cut Events Pdfwts ", CutEventpdfratio};
+   Book(all, cut);
 
    for (Int_t pdfnum = 0; pdfnum < MAXPDF; pdfnum++) {
       get_pdf(pdfnum);
@@ -452,66 +540,18 @@ void Mevlark::Loop()
          Error("Mevlark::Loop", "no summary, Pdferr_hists.root left as it was");
          return;
       }
-      AddRatios(jentry, Eventpdfratio, h.pdfwts, h.cteqpdfwts, h.pdfratio, h.pdfratio30);
+      all.Fill(jentry);
       if (PassesCuts(*this)) {
-         AddRatios(jentry, CutEventpdfratio, h.cutpdfwts, h.cutcteqpdfwts, h.cutpdfratio, h.cutpdfratio30);
+         cut.Fill(jentry);
          ncutpdfevents++;
       }
    }
 
-   // Scale factor per set, for all entries and for those that pass the cuts.
-   for (Int_t pdfnum = 0; pdfnum < MAXPDF; pdfnum++) {
-      cout << "Num " << pdfnum << " All Pre cut Ratio of pdf's is " << Eventpdfratio[pdfnum] << "for num. events "
-           << myentries << " scale factor of " << Float_t(Eventpdfratio[pdfnum] / myentries) << endl;
-      cout << "Num " << pdfnum << " All Cut Ratio] of pdf's is " << CutEventpdfratio[pdfnum] << "for num. events "
-           << ncutpdfevents << " scale factor of " << Float_t(CutEventpdfratio[pdfnum] / ncutpdfevents) << endl;
-   }
-   cout << " Mean of distribution Precutis " << h.pdfratio->GetMean(1) << " +- "
-        << h.pdfratio->GetRMS(1) / sqrt(h.pdfratio->GetEntries()) << endl;
-   cout << " Mean of distribution is " << h.cutpdfratio->GetMean(1) << " +- "
-        << h.cutpdfratio->GetRMS(1) / sqrt(h.cutpdfratio->GetEntries()) << endl;
-
-   // The file keeps the undivided profiles: the divisions below come after the
-   // writes.  It stays open in the process, as the histograms stay in memory.
-   TFile *fn = new TFile("Pdferr_hists.root", "RECREATE", "", 1);
-   fn->cd();
-   bool written = !fn->IsZombie();
-   for (TH1 *hist : {static_cast<TH1 *>(h.pdfwts), static_cast<TH1 *>(h.cutpdfwts), static_cast<TH1 *>(h.cteqpdfwts),
-                     static_cast<TH1 *>(h.cutcteqpdfwts), static_cast<TH1 *>(h.pdfratio),
-                     static_cast<TH1 *>(h.cutpdfratio), static_cast<TH1 *>(h.pdfratio30),
-                     static_cast<TH1 *>(h.cutpdfratio30)})
-      written = hist->Write() > 0 && written;
-
-   // Acceptance of each eigenvector set relative to the central set.
-   h.cutcteqpdfwts->Divide(h.cteqpdfwts);
-   const Double_t a0 = 1.0;
-   Double_t a1[20], a2[20];
-   for (Int_t i = 0; i <= 19; i++) {
-      a1[i] = h.cutcteqpdfwts->GetBinContent(2 * i + 2);
-      a2[i] = h.cutcteqpdfwts->GetBinContent(2 * i + 3);
-      cout << " bin" << i << " a1 " << a1[i] << " a2 " << a2[i] << endl;
-   }
-   Double_t sumpls = 0.0, summin = 0.0;
-   for (Int_t i = 0; i <= 19; i++)
-      AddEigenvectorPair(a1[i], a2[i], a0, sumpls, summin);
-   const Double_t mindeltaA = sqrt(summin);
-   const Double_t plsdeltaA = sqrt(sumpls);
-   cout << "Positive PDF Error (fraction) = " << plsdeltaA << "\n";
-   cout << "Negative PDF Error (fractio) = " << mindeltaA << "\n";
-
-   // Cross-section and acceptance ratios between named sets.
-   h.cutpdfwts->Divide(h.pdfwts);
-   static const struct {
-      Int_t bin;
-      const char *label;
-   } kRatioLines[4] = {
-      {2, " Ratio of MRST72 to CTEQ5L PDF's:  cross section "},
-      {3, " Ratio of MRST75 to MRST72 PDF's:  cross section "},
-      {5, " Ratio of CTEQ6L1 to CTEQ6L PDF's:  cross section "},
-      {6, " Ratio of CTEQ6M (NLO) to CTEQ5L (LO) PDF's:  cross section "},
-   };
-   for (const auto &line : kRatioLines)
-      cout << line.label << h.pdfwts->GetBinContent(line.bin) << " acceptance: "
-           << h.cutpdfwts->GetBinContent(line.bin) << endl;
+   // The file keeps the undivided profiles: both divisions come after the writes.
+   PrintScaleFactors(all, cut, ncutpdfevents);
+   PrintMeans(all, cut);
+   const bool written = WriteOutput(all, cut);
+   PrintEigenvectorError(all, cut);
+   PrintSetRatios(all, cut);
    gStudyCompleted = written;
 }

@@ -2480,7 +2480,8 @@ public :
 };
 
 // Returned by LoadTree for an entry of a file that holds more objects of a
-// group than the group's capacity (the framework's own codes run to -6).
+// group than the group's capacity, or a leaf its member cannot take (ROOT's own
+// codes run to -6).
 const Int_t kMevlarkCapacityExceeded = -10;
 
 // BEGIN GENERATED lists

@@ -1,4 +1,4 @@
-"""Times Mevlark::Loop() against the bare framework read of the same chain.
+"""Times Mevlark::Loop() against a bare ROOT read of the same chain.
 
 The floor is what the study cannot do without: 47 full reads of every entry
 (46 weight passes and the walk), through a chain bound to a Mevlark object's

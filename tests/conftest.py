@@ -146,7 +146,7 @@ def chain_of(paths):
 
 
 def event(tree):
-    """A Mevlark bound to tree, never deleted by Python (the framework owns the files)."""
+    """A Mevlark bound to tree, never deleted by Python (ROOT owns the files)."""
     ev = ROOT.Mevlark(tree)
     ROOT.SetOwnership(ev, False)
     return ev

@@ -244,7 +244,7 @@ def _show_values(text, leaf):
     return [v for v in block.replace("\n", " ").split(",") if v.strip()]
 
 
-# With 30 objects the framework prints its own cut of a collection's leaf (10 values).
+# With 30 objects ROOT prints its own cut of a collection's leaf (10 values).
 @pytest.mark.parametrize("particles, shown", [(3, range(3, 4)), (30, range(10, 21))])
 def test_show_prints_at_most_20_values_per_leaf(tmp_path, particles, shown):
     def build(w):
