@@ -3,8 +3,8 @@
 # make bench - time the study against a bare read of the same chain
 
 SHELL := /bin/bash
-# The ROOT wheel warns on every start that it is a pre-release; the notice is not ours.
-export PYTHONWARNINGS := ignore
+# The ROOT wheel warns on every start that it is a pre-release; only that notice is silenced.
+export PYTHONWARNINGS := ignore::UserWarning:ROOT
 ROOT := .venv/bin/root -b -l -q
 PYTHON := .venv/bin/python
 SAMPLE_STAMP := data/.sample-written

@@ -89,7 +89,7 @@ def run_child(args, name):
     """Runs one ROOT process in build/bench/; returns its output, exit code and
     peak RSS in KiB (ru_maxrss of wait4)."""
     out_path, err_path = WORK / f"{name}.out", WORK / f"{name}.err"
-    env = dict(os.environ, PYTHONWARNINGS="ignore")
+    env = dict(os.environ, PYTHONWARNINGS="ignore::UserWarning:ROOT")
     with open(out_path, "w") as out, open(err_path, "w") as err:
         proc = subprocess.Popen(root_command() + args, cwd=WORK, stdout=out, stderr=err, env=env)
         _, status, usage = os.wait4(proc.pid, 0)

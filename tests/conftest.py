@@ -10,7 +10,9 @@ import warnings
 import numpy as np
 import pytest
 
-warnings.simplefilter("ignore")  # the ROOT wheel's pre-release notice
+# The ROOT wheel warns on import that it is a pre-release; nothing else is silenced.
+ROOT_NOTICE = "ignore::UserWarning:ROOT"
+warnings.filterwarnings("ignore", category=UserWarning, module="ROOT")
 import ROOT  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
@@ -158,7 +160,7 @@ def run_root_process(*lines, cwd=REPO, env=None, timeout=600):
     cmd = [str(REPO / ".venv" / "bin" / "root"), "-b", "-l", "-q"]
     for line in lines:
         cmd += ["-e", line]
-    full_env = dict(os.environ, PYTHONWARNINGS="ignore", **(env or {}))
+    full_env = dict(os.environ, PYTHONWARNINGS=ROOT_NOTICE, **(env or {}))
     return subprocess.run(cmd, cwd=cwd, env=full_env, capture_output=True, text=True, timeout=timeout)
 
 
@@ -168,12 +170,29 @@ def run_root(*lines, **options):
     return done.stdout, done.stderr
 
 
+def flush_streams():
+    """Flushes C and C++ standard streams, so that captures see all that the library printed."""
+    ROOT.gInterpreter.ProcessLine("std::cout << std::flush; std::cerr << std::flush; fflush(stdout); fflush(stderr);")
+
+
 @pytest.fixture
 def flush():
-    """Flushes C and C++ standard streams, so that capfd sees all that the library printed."""
-    def do():
-        ROOT.gInterpreter.ProcessLine("std::cout << std::flush; std::cerr << std::flush; fflush(stdout); fflush(stderr);")
-    return do
+    return flush_streams
+
+
+def select_dorvane(dorvane, code):
+    """Selects the Dorvane set ISet code (4046, 3072 or 3075) by its three Pdfset calls."""
+    ngroup, nset = divmod(code, 1000)
+    dorvane.Pdfset("NPTYPE", 1.0)
+    dorvane.Pdfset("NSET", float(nset))
+    dorvane.Pdfset("NGROUP", float(ngroup))
+
+
+def structm(dorvane, x, q2):
+    """The nine outputs of Dorvane::Structm at (x, q2)."""
+    out = [ctypes.c_double() for _ in range(9)]
+    dorvane.Structm(x, q2, *out)
+    return [v.value for v in out]
 
 
 def write_leaflist(path, layout, entries):

@@ -1,8 +1,6 @@
 """Tests of the parton-density layer in pdf/ (Dorvane and Kestrin interfaces)."""
 
-import ctypes
 import math
-import os
 import subprocess
 import sys
 import textwrap
@@ -10,9 +8,7 @@ import textwrap
 import numpy as np
 import pytest
 
-REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-ROOT = pytest.importorskip("ROOT")
+from conftest import REPO, ROOT, select_dorvane, structm
 
 DORVANE_SETS = {4046: (4, 46), 3072: (3, 72), 3075: (3, 75)}
 KESTRIN_NAMED = [3, 4, 100]
@@ -32,26 +28,7 @@ WX = _w * 4.0 * _u**3
 
 @pytest.fixture(scope="module")
 def pdf():
-    cwd = os.getcwd()
-    os.chdir(REPO)
-    try:
-        assert ROOT.gROOT.ProcessLine(".L pdf/MevlarkPdf.cxx+") == 0
-    finally:
-        os.chdir(cwd)
     return ROOT.Dorvane.Instance(), ROOT.Kestrin.Instance()
-
-
-def select_dorvane(dorvane, code):
-    ngroup, nset = DORVANE_SETS[code]
-    dorvane.Pdfset("NPTYPE", 1.0)
-    dorvane.Pdfset("NSET", float(nset))
-    dorvane.Pdfset("NGROUP", float(ngroup))
-
-
-def structm(dorvane, x, q2):
-    out = [ctypes.c_double() for _ in range(9)]
-    dorvane.Structm(x, q2, *out)
-    return [v.value for v in out]
 
 
 def xdens(pdf, which, x, q2):
@@ -267,7 +244,7 @@ def test_densities_before_any_selection_are_nan():
     script = textwrap.dedent(f"""
         import ctypes, math, os
         import ROOT
-        os.chdir({REPO!r})
+        os.chdir({str(REPO)!r})
         ROOT.gROOT.ProcessLine(".L pdf/MevlarkPdf.cxx+")
         d, k = ROOT.Dorvane.Instance(), ROOT.Kestrin.Instance()
         d.Pdfset("NPTYPE", 1.0)

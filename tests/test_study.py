@@ -9,7 +9,8 @@ import tempfile
 import numpy as np
 import pytest
 
-from conftest import ROOT, Writer, chain_of, entry, event, hepg_event, run_root, summary, weight_table, write_file
+from conftest import (ROOT, Writer, chain_of, entry, event, flush_streams, hepg_event, open_tree, run_root, summary,
+                      weight_table, write_file)
 
 NSETS = 46
 # Reference set of each set's weight ratio, written out here rather than read from the code.
@@ -55,10 +56,6 @@ def partons(pid, x1, x2):
     return hepg_event(partons=((pid, 2212, x1), (pid, -2212, x2)), tops=TOPS)
 
 
-def flush_streams():
-    ROOT.gInterpreter.ProcessLine("std::cout << std::flush; std::cerr << std::flush; fflush(stdout); fflush(stderr);")
-
-
 def captured(fn):
     """Runs fn with file descriptors 1 and 2 sent to files; returns (stdout, stderr)."""
     flush_streams()
@@ -84,13 +81,6 @@ def close_output():
     out = ROOT.gROOT.GetListOfFiles().Last()
     assert out.GetName() == OUT and out.IsOpen()
     out.Close()
-
-
-def open_tree_of(path):
-    """The tree of a file, bound directly rather than through a chain."""
-    f = ROOT.TFile.Open(str(path))
-    ROOT.SetOwnership(f, False)
-    return f.Get("Mevlark")
 
 
 def same6(text, value):
@@ -213,7 +203,7 @@ def study(tmp_path_factory):
     path = write_file(tmp / "in.root", builds)
     # Bound to a tree of an open file, which is then the current directory: the
     # histograms must still go to the top directory.
-    ev = event(open_tree_of(path))
+    ev = event(open_tree(path))
     assert ROOT.gDirectory.GetName() == path
     with pytest.MonkeyPatch.context() as mp:
         mp.chdir(tmp)
@@ -336,7 +326,7 @@ def cut_file(tmp_path_factory):
 
 @pytest.mark.parametrize("index", range(len(CUT_CASES)), ids=[c[0] for c in CUT_CASES])
 def test_passes_cuts(cut_file, index):
-    ev = event(open_tree_of(cut_file))
+    ev = event(open_tree(cut_file))
     assert ev.GetEntry(index) > 0
     assert bool(ROOT.MevlarkStudy.PassesCuts(ev)) is CUT_CASES[index][2]
 

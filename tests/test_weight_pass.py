@@ -1,13 +1,12 @@
 """The weight pass Mevlark::get_pdf: set selection, kinematic and scale fallbacks,
 parton types, weight lines, the weight table and the pass's limits."""
-import ctypes
 import math
 import re
 
 import numpy as np
 import pytest
 
-from conftest import ROOT, chain_of, event, open_tree, run_root, weight_table, write_file
+from conftest import ROOT, chain_of, event, open_tree, run_root, select_dorvane, structm, weight_table, write_file
 
 PROTON, ANTIPROTON = 2212, -2212
 ZERO = (0.0, 0.0, 0.0, 0.0)
@@ -82,14 +81,9 @@ def scale_with_b34_fallback(shat, that):
 def density(index, ptype, x, q2):
     """The density of parton type ptype that set index contributes to the weight."""
     if index <= 2:
-        ngroup, nset = divmod((4046, 3072, 3075)[index], 1000)
         dorvane = ROOT.Dorvane.Instance()
-        dorvane.Pdfset("NPTYPE", 1.0)
-        dorvane.Pdfset("NSET", float(nset))
-        dorvane.Pdfset("NGROUP", float(ngroup))
-        out = [ctypes.c_double() for _ in range(9)]
-        dorvane.Structm(x, q2, *out)
-        uval, dval, usea, dsea, strange, charm, _, _, glu = (v.value for v in out)
+        select_dorvane(dorvane, (4046, 3072, 3075)[index])
+        uval, dval, usea, dsea, strange, charm, _, _, glu = structm(dorvane, x, q2)
         xf = {1: uval + usea, -1: usea, 2: dval + dsea, -2: dsea, 3: strange, -3: strange, 4: charm, -4: charm,
               0: glu}[ptype]
         with np.errstate(all="ignore"):

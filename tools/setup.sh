@@ -31,7 +31,7 @@ fi
   "ROOT==$ROOT_VERSION" "pytest==$PYTEST_VERSION"
 .venv/bin/python - <<'PY'
 import warnings
-warnings.simplefilter("ignore")
+warnings.filterwarnings("ignore", category=UserWarning, module="ROOT")  # the pre-release notice
 import ROOT
 print("setup: ROOT", ROOT.gROOT.GetVersion(), "ready in .venv/")
 PY
