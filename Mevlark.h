@@ -24,7 +24,6 @@
 #include <TLeaf.h>
 #include <TLeafC.h>
 #include <TList.h>
-#include <TDataType.h>
 #include <TString.h>
 #include <TTree.h>
 #include <TUUID.h>
@@ -34,7 +33,6 @@
 #include <set>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 // Largest number of objects per entry of each object group.
@@ -3861,16 +3859,33 @@ bool MevlarkReadsInto(TTree *tree, const Mevlark &ev)
 // ---------------------------------------------------------------------------
 // Does a file fit the members?
 
+// ROOT's name of a member's element type.
+template <class T>
+struct MevlarkTypeName;
+#define MEVLARK_TYPE_NAME(type)                                                                              \
+   template <>                                                                                              \
+   struct MevlarkTypeName<type> {                                                                           \
+      static constexpr const char *kName = #type;                                                           \
+   };
+MEVLARK_TYPE_NAME(Char_t)
+MEVLARK_TYPE_NAME(UChar_t)
+MEVLARK_TYPE_NAME(Short_t)
+MEVLARK_TYPE_NAME(Int_t)
+MEVLARK_TYPE_NAME(UInt_t)
+MEVLARK_TYPE_NAME(Float_t)
+MEVLARK_TYPE_NAME(Double_t)
+#undef MEVLARK_TYPE_NAME
+
 // Element type and number of elements of a bound member, from the type of its
 // address expression in the record lists: &count for a scalar, the array itself.
 template <class A>
 struct MevlarkShape {
-   using Element = std::remove_all_extents_t<A>;
-   static constexpr Int_t kValues = sizeof(A) / sizeof(Element);
+   static constexpr const char *kType = MevlarkTypeName<std::remove_all_extents_t<A>>::kName;
+   static constexpr Int_t kValues = sizeof(A) / sizeof(std::remove_all_extents_t<A>);
 };
 template <class T>
 struct MevlarkShape<T *> {
-   using Element = T;
+   static constexpr const char *kType = MevlarkTypeName<T>::kName;
    static constexpr Int_t kValues = 1;
 };
 
@@ -3882,28 +3897,28 @@ struct MevlarkMemberSpec {
    Int_t values;
 };
 
-std::vector<MevlarkMemberSpec> &MevlarkMemberSpecs()
-{
-   static std::vector<MevlarkMemberSpec> specs;
-   return specs;
-}
+// The table of every bound member, in record order; Init sets it.
+struct MevlarkMemberTable {
+   const MevlarkMemberSpec *begin() const { return specs; }
+   const MevlarkMemberSpec *end() const { return specs + size; }
+   const MevlarkMemberSpec *specs = nullptr;
+   size_t size = 0;
+};
 
-template <class A>
-MevlarkMemberSpec MevlarkSpecOf(const char *branch, TBranch *Mevlark::*handle)
+MevlarkMemberTable &MevlarkMemberSpecs()
 {
-   using Shape = MevlarkShape<A>;
-   return {branch, handle, TDataType::GetTypeName(TDataType::GetType(typeid(typename Shape::Element))),
-           Shape::kValues};
+   static MevlarkMemberTable table;
+   return table;
 }
 
 // The largest number of values that an entry of the file can put into the
 // address of leaf: count maximum times inner size, or a string's bytes.
-Int_t MevlarkLargestRead(TLeaf *leaf)
+Long64_t MevlarkLargestRead(TLeaf *leaf)
 {
    if (leaf->InheritsFrom(TLeafC::Class()))
       return leaf->GetMaximum();
    TLeaf *count = leaf->GetLeafCount();
-   return (count ? count->GetMaximum() : 1) * leaf->GetLenStatic();
+   return Long64_t(count ? count->GetMaximum() : 1) * leaf->GetLenStatic();
 }
 
 // Why the file of tree cannot be read into the members, or empty when it can:
@@ -3944,9 +3959,9 @@ std::string MevlarkMisfit(const Mevlark &ev, TTree *tree, BranchOf branch)
                                 file)
             .Data();
       leaf = first(b);
-      const Int_t values = MevlarkLargestRead(leaf);
+      const Long64_t values = MevlarkLargestRead(leaf);
       if (std::strcmp(leaf->GetTypeName(), m.type) != 0 || values > m.values)
-         return TString::Format("leaf \"%s\" holds %s, up to %d values per entry, in file %s; its member takes %s, "
+         return TString::Format("leaf \"%s\" holds %s, up to %lld values per entry, in file %s; its member takes %s, "
                                 "%d values",
                                 m.branch, leaf->GetTypeName(), values, file, m.type, m.values)
             .Data();
@@ -4085,14 +4100,12 @@ Int_t Mevlark::LoadTree(Int_t entry)
 void Mevlark::Init(TTree *tree)
 {
    // Attach tree and bind every leaf to its member, in record order.
-   static const bool described = [this] {
-#define MEVLARK_DESCRIBE(address, handle, branch)                                                            \
-   MevlarkMemberSpecs().push_back(MevlarkSpecOf<decltype(address)>(branch, &Mevlark::handle));
-      MEVLARK_BRANCHES(MEVLARK_DESCRIBE)
-#undef MEVLARK_DESCRIBE
-      return true;
-   }();
-   (void)described;
+   // What each member takes, from its declaration: built by the compiler.
+#define MEVLARK_SPEC(address, handle, branch)                                                                \
+   {branch, &Mevlark::handle, MevlarkShape<decltype(address)>::kType, MevlarkShape<decltype(address)>::kValues},
+   static const MevlarkMemberSpec kSpecs[] = {MEVLARK_BRANCHES(MEVLARK_SPEC)};
+#undef MEVLARK_SPEC
+   MevlarkMemberSpecs() = {kSpecs, sizeof kSpecs / sizeof kSpecs[0]};
    if (!tree)
       return;
    fChain = tree;
