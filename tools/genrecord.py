@@ -51,9 +51,10 @@ class Member:
 
 
 class Group:
-    def __init__(self, name, capacity):
+    def __init__(self, name, capacity, where):
         self.name = name
         self.capacity = capacity
+        self.where = where        # "file:line" of its group row
         self.leaves = []
 
     @property
@@ -61,39 +62,89 @@ class Group:
         return "Obj_" + self.name
 
 
-def read_table(path=TABLE):
-    members, groups = [], []
+def fail(where, message):
+    sys.exit(f"{where}: {message}")
+
+
+def number(where, text, what):
+    if not text.isdigit():
+        fail(where, f"{what} must be a whole number, not {text!r}")
+    return int(text)
+
+
+def table_rows(path):
+    """(where, columns) of every row of the table, where being "file:line"."""
+    shown = path.relative_to(ROOT_DIR) if path.is_relative_to(ROOT_DIR) else path
     for lineno, raw in enumerate(path.read_text().splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        cols = raw.split("\t")
+        if raw.strip() and not raw.startswith("#"):
+            yield f"{shown}:{lineno}", raw.split("\t")
+
+
+def typed_row(where, cols):
+    """Name, type and inner dimensions of a leaf or plain row."""
+    if len(cols) < 3:
+        fail(where, f"a {cols[0]} row needs a name and a type")
+    if cols[2] not in TYPES:
+        fail(where, f"unknown type {cols[2]}")
+    dims = tuple(number(where, d, "a dimension") for d in cols[3].split()) if len(cols) > 3 else ()
+    return cols[1], cols[2], dims
+
+
+def leaf_member(where, cols, block, group_names):
+    """The member of a leaf row; block is the group whose leaves may stand here (None after a plain row)."""
+    dotted, ctype, dims = typed_row(where, cols)
+    group_name, _, leaf = dotted.partition(".")
+    if not leaf:
+        fail(where, f"leaf {dotted}: the name must be GROUP.LEAF")
+    if group_name not in group_names:
+        fail(where, f"leaf {dotted}: unknown group {group_name}")
+    if block is None or block.name != group_name:
+        here = f"in the block of group {block.name}" if block else "outside any group's block"
+        fail(where, f"leaf {dotted} stands {here}; the leaves of {group_name} must follow "
+                    "its group row without a break")
+    return Member("leaf", f"{group_name}_{leaf}", ctype, dims, block, leaf)
+
+
+def claim_names(m, where, first_seen):
+    """Records where m's member and branch names first stand; exits on a repeated one."""
+    for what, name in (("member", m.name), ("branch", m.branch)):
+        if (what, name) in first_seen:
+            fail(where, f"repeated {what} name {name} (first at {first_seen[what, name]})")
+        first_seen[what, name] = where
+
+
+def read_table(path=TABLE):
+    """Members and groups of the table at path, in record order.  Exits naming
+    the file and line of the first bad row."""
+    rows = list(table_rows(path))
+    group_names = {cols[1] for _, cols in rows if cols[0] == "group" and len(cols) > 1}
+    members, groups = [], []
+    block = None      # the group whose leaves may stand in the next row
+    first_seen = {}   # ("member" or "branch", name) -> where
+    for where, cols in rows:
         kind = cols[0]
-        where = f"{path.name}:{lineno}"
         if kind == "group":
-            group = Group(cols[1], int(cols[2]))
-            groups.append(group)
-            members.append(Member("count", group.name + "_", "Int_t", group=group))
-            continue
-        name, ctype = cols[1], cols[2]
-        dims = tuple(int(d) for d in cols[3].split()) if len(cols) > 3 else ()
-        if ctype not in TYPES:
-            sys.exit(f"{where}: unknown type {ctype}")
-        if kind == "leaf":
-            if not groups:
-                sys.exit(f"{where}: leaf before any group")
-            group = groups[-1]
-            m = Member("leaf", f"{group.name}_{name}", ctype, dims, group, name)
-            group.leaves.append(m)
+            if len(cols) < 3:
+                fail(where, "a group row needs a name and a capacity")
+            block = Group(cols[1], number(where, cols[2], "a capacity"), where)
+            groups.append(block)
+            m = Member("count", block.name + "_", "Int_t", group=block)
+        elif kind == "leaf":
+            m = leaf_member(where, cols, block, group_names)
+            block.leaves.append(m)
         elif kind == "plain":
+            block = None
+            name, ctype, dims = typed_row(where, cols)
             if ctype == "Char_t" and len(dims) != 1:
-                sys.exit(f"{where}: a plain Char_t leaf needs its string length")
+                fail(where, "a plain Char_t leaf needs its string length")
             m = Member("plain", name, ctype, dims)
         else:
-            sys.exit(f"{where}: unknown row kind {kind}")
+            fail(where, f"unknown row kind {kind}")
+        claim_names(m, where, first_seen)
         members.append(m)
     for g in groups:
         if tuple(l.leaf for l in g.leaves[:2]) != TOBJECT_LEAVES:
-            sys.exit(f"group {g.name}: the first two leaves must be fUniqueID and fBits")
+            fail(g.where, f"group {g.name}: the first two leaves must be fUniqueID and fBits")
     return members, groups
 
 
