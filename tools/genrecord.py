@@ -6,7 +6,8 @@ dimension, branch name and group capacity.  This script writes
 
   * the marked regions of Mevlark.h (capacities, members, handles and the
     X-macro lists that Init, Notify and the capacity check expand), and
-  * sample/MevlarkRecord.h, the writer's classes and branch booking.
+  * sample/MevlarkRecord.h, the writer's classes, branch booking and pattern
+    fill (its hand-written helpers are in sample/MevlarkPattern.h).
 
 Run without arguments to rewrite the files, with --check to fail when they
 are out of date.
@@ -179,11 +180,14 @@ def class_regions(members, groups):
         "MEVLARK_STRINGS", "branch name, handle, length",
         [f"\"{m.name}\", b_{m.name}, {m.dims[0]}" for m in members
          if m.kind == "plain" and m.ctype == "Char_t"])
+    bounds = ("// The first bound member and the last handle: the constructor zeroes all from one to the other.\n"
+              f"#define MEVLARK_FIRST_MEMBER {members[0].name}\n"
+              f"#define MEVLARK_LAST_HANDLE b_{members[-1].name}")
     return {
         "capacities": capacities,
         "members": decls,
         "handles": handles,
-        "lists": "\n\n".join([branches, group_list, strings]),
+        "lists": "\n\n".join([branches, group_list, strings, bounds]),
     }
 
 
@@ -223,37 +227,35 @@ def writer_class(g):
 
 
 def pattern_fill(members, groups):
-    """Code that gives every stored value of one entry a distinct pattern value."""
-    index = {m.name: i for i, m in enumerate(members)}
+    """Code that gives every stored value of one entry a distinct pattern value.
+    Each value derives from its member's name, not its position, so that adding
+    a member adds its own lines only."""
     out = []
     for gi, g in enumerate(groups):
         out.append(f"   for (Int_t i = 0; i < counts[{gi}]; ++i) {{")
         out.append(f"      auto *o = static_cast<{g.class_name} *>(groups[{gi}]->ConstructedAt(i));")
         for m in g.leaves:
-            k = index[m.name]
+            value = f'MevlarkPattern("{m.name}", i, {"k" if m.dims else "0"}, entry)'
             if m.leaf == "fUniqueID":
-                out.append(f"      o->SetUniqueID((UInt_t)MevlarkPattern({k}, i, 0, entry));")
+                out.append(f"      o->SetUniqueID((UInt_t){value});")
             elif m.leaf == "fBits":
-                out.append(f"      MevlarkSetUserBits(o, MevlarkPattern({k}, i, 0, entry));")
+                out.append(f"      MevlarkSetUserBits(o, {value});")
             elif not m.dims:
-                out.append(f"      o->{m.leaf} = ({m.ctype})MevlarkPattern({k}, i, 0, entry);")
+                out.append(f"      o->{m.leaf} = ({m.ctype}){value};")
             else:
                 flat = 1
                 for d in m.dims:
                     flat *= d
                 out.append(f"      for (Int_t k = 0; k < {flat}; ++k)")
-                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = "
-                           f"({m.ctype})MevlarkPattern({k}, i, k, entry);")
+                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = ({m.ctype}){value};")
         out.append("   }")
     for m in members:
         if m.kind != "plain":
             continue
-        k = index[m.name]
         if m.ctype == "Char_t":
-            out.append(f"   MevlarkPatternString(p.{m.name}, {m.dims[0]}, \"{m.name}\", "
-                       f"MevlarkPattern({k}, 0, 0, entry));")
+            out.append(f'   MevlarkPatternString(p.{m.name}, {m.dims[0]}, "{m.name}", entry);')
         else:
-            out.append(f"   p.{m.name} = ({m.ctype})MevlarkPattern({k}, 0, 0, entry);")
+            out.append(f'   p.{m.name} = ({m.ctype})MevlarkPattern("{m.name}", 0, 0, entry);')
     return "\n".join(out)
 
 
@@ -281,15 +283,15 @@ def writer_header(members, groups):
 // The objects that the writer stores per entry, one class per object group.
 // A split TClonesArray of them gives the branches "<group>", "<group>.fUniqueID",
 // "<group>.fBits" and "<group>.<leaf>[dims]" that the event class reads.
+// The helpers that do not depend on the record are in MevlarkPattern.h.
 #ifndef MevlarkRecord_h
 #define MevlarkRecord_h
+
+#include "MevlarkPattern.h"
 
 #include <TClonesArray.h>
 #include <TObject.h>
 #include <TTree.h>
-
-#include <cstdio>
-#include <cstring>
 
 {classes}
 
@@ -298,12 +300,6 @@ def writer_header(members, groups):
 #endif
 
 const Int_t kMevlarkGroups = {len(groups)};
-
-struct MevlarkGroupInfo {{
-   const char *name;
-   const char *className;
-   Int_t capacity;
-}};
 
 const MevlarkGroupInfo kMevlarkGroupInfo[kMevlarkGroups] = {{
 {group_rows}
@@ -318,28 +314,6 @@ struct MevlarkPlainLeaves {{
 inline void MevlarkBookBranches(TTree *t, TClonesArray **groups, MevlarkPlainLeaves &p, Int_t bufsize = 32000)
 {{
 {chr(10).join(booking)}
-}}
-
-// A value for stored element (member, object, inner index) of an entry that
-// differs between neighbouring members, objects and inner elements.
-inline Long64_t MevlarkPattern(Int_t member, Int_t object, Int_t inner, Long64_t entry)
-{{
-   return (member * 7919LL + object * 104729LL + inner * 31LL + entry * 1000003LL) % 16000000LL + 1;
-}}
-
-// fBits carries the pattern in the ten user bits (14 to 23); the others belong to ROOT.
-inline void MevlarkSetUserBits(TObject *o, Long64_t v)
-{{
-   o->SetBit(((UInt_t)v & 0x3FFu) << 14);
-}}
-
-// A string of exactly len - 1 characters: "name=value" padded with '#'.
-inline void MevlarkPatternString(Char_t *buf, Int_t len, const char *name, Long64_t v)
-{{
-   std::snprintf(buf, len, "%s=%lld", name, v);
-   for (Int_t k = std::strlen(buf); k < len - 1; ++k)
-      buf[k] = '#';
-   buf[len - 1] = 0;
 }}
 
 // Fills counts[g] objects of every group g and all plain leaves with pattern values.
