@@ -17,7 +17,7 @@ setup:
 generate:
 	python3 tools/genrecord.py
 
-$(SAMPLE_STAMP): sample/MevlarkWriter.C sample/MevlarkRecord.h | setup
+$(SAMPLE_STAMP): sample/MevlarkWriter.C sample/MevlarkRecord.h sample/MevlarkPattern.h | setup
 	$(ROOT) -e '.L sample/MevlarkWriter.C+' -e 'gSystem->Exit(WriteMevlarkSample("data", "mevlark_ttbar"))'
 	@touch $@
 

@@ -3749,6 +3749,10 @@ const Int_t kMevlarkCapacityExceeded = -10;
    X("otrkCollDescr3", b_otrkCollDescr3, 40) \
    X("otrkCollDescr4", b_otrkCollDescr4, 40) \
    X("otrkCollDescr5", b_otrkCollDescr5, 40)
+
+// The first bound member and the last handle: the constructor zeroes all from one to the other.
+#define MEVLARK_FIRST_MEMBER evt_
+#define MEVLARK_LAST_HANDLE b_numObspObjs
 // END GENERATED lists
 
 #endif
@@ -4030,8 +4034,8 @@ bool MevlarkEntryReadable(const Mevlark &ev, Long64_t entry)
 Mevlark::Mevlark(TTree *tree)
 {
    // Every bound member and handle reads as zero until the first entry.
-   std::memset(static_cast<void *>(&evt_), 0,
-               reinterpret_cast<char *>(&b_numObspObjs + 1) - reinterpret_cast<char *>(&evt_));
+   std::memset(static_cast<void *>(&MEVLARK_FIRST_MEMBER), 0,
+               reinterpret_cast<char *>(&MEVLARK_LAST_HANDLE + 1) - reinterpret_cast<char *>(&MEVLARK_FIRST_MEMBER));
    fChain = 0;
    fCurrent = -1;
    if (tree == 0)

@@ -40,9 +40,17 @@ NUMPY_TYPES = {"Int_t": np.int32, "UInt_t": np.uint32, "Short_t": np.int16, "UCh
                "Char_t": np.int8, "Float_t": np.float32, "Double_t": np.float64}
 
 
+def name_hash(name):
+    """32-bit FNV-1a hash of name (see MevlarkNameHash)."""
+    h = 2166136261
+    for byte in name.encode():
+        h = (h ^ byte) * 16777619 % 2**32
+    return h
+
+
 def pattern(member, obj, inner, entry):
-    """The value that the writer's pattern fill stores (see MevlarkPattern)."""
-    return (member * 7919 + obj * 104729 + inner * 31 + entry * 1000003) % 16000000 + 1
+    """The value that the writer's pattern fill stores for the member of that name (see MevlarkPattern)."""
+    return (name_hash(member) + obj * 104729 + inner * 31 + entry * 1000003) % 16000000 + 1
 
 
 def stored(value, ctype):

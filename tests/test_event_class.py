@@ -27,20 +27,38 @@ def write_pattern_file(path, first_entry, n_entries):
 
 def expected_value(m, entry, counts):
     """What member m holds after reading pattern entry `entry` (its used part only)."""
-    k = MEMBER_INDEX[m.name]
     if m.kind == "count":
         return np.int32(counts[GROUPS.index(m.group)])
     if m.kind == "plain":
         if m.ctype == "Char_t":
-            return pattern_string(m.name, m.dims[0], pattern(k, 0, 0, entry))
-        return stored(pattern(k, 0, 0, entry), m.ctype)
+            return pattern_string(m.name, m.dims[0], pattern(m.name, 0, 0, entry))
+        return stored(pattern(m.name, 0, 0, entry), m.ctype)
     n = counts[GROUPS.index(m.group)]
     inner = int(np.prod(m.dims)) if m.dims else 1
     obj, flat = np.meshgrid(np.arange(n), np.arange(inner), indexing="ij")
-    values = pattern(k, obj, flat, entry)
+    values = pattern(m.name, obj, flat, entry)
     if m.leaf == "fBits":
         return ((values & 0x3FF) << 14).astype(np.uint32).reshape((n,) + m.dims)
     return stored(values, m.ctype).reshape((n,) + m.dims)
+
+
+# Members whose stored value is the pattern value in their type.
+NUMERIC = [m for m in MEMBERS if m.kind != "count" and m.leaf != "fBits" and not (m.kind == "plain" and m.ctype == "Char_t")]
+NEIGHBOURS = {  # pairs of stored elements side by side: (member, object, inner index) of each
+    "members": [((a, 0, 0), (b, 0, 0)) for a, b in zip(NUMERIC, NUMERIC[1:])],
+    "objects": [((m, 0, 0), (m, 1, 0)) for m in NUMERIC if m.kind == "leaf"],
+    "inner elements": [((m, 0, 0), (m, 0, 1)) for m in NUMERIC if m.dims],
+}
+
+
+@pytest.mark.parametrize("axis", NEIGHBOURS)
+def test_pattern_values_differ_between_neighbours(axis):
+    # A member bound to its neighbour's branch or element would otherwise read as right.
+    for entry in range(6):
+        for (a, obj_a, inner_a), (b, obj_b, inner_b) in NEIGHBOURS[axis]:
+            for ctype in {a.ctype, b.ctype}:
+                assert (stored(pattern(a.name, obj_a, inner_a, entry), ctype)
+                        != stored(pattern(b.name, obj_b, inner_b, entry), ctype)), (a.name, b.name, entry)
 
 
 def check_entry(ev, entry):

@@ -6,7 +6,8 @@ dimension, branch name and group capacity.  This script writes
 
   * the marked regions of Mevlark.h (capacities, members, handles and the
     X-macro lists that Init, Notify and the capacity check expand), and
-  * sample/MevlarkRecord.h, the writer's classes and branch booking.
+  * sample/MevlarkRecord.h, the writer's classes, branch booking and pattern
+    fill (its hand-written helpers are in sample/MevlarkPattern.h).
 
 Run without arguments to rewrite the files, with --check to fail when they
 are out of date.
@@ -51,9 +52,10 @@ class Member:
 
 
 class Group:
-    def __init__(self, name, capacity):
+    def __init__(self, name, capacity, where):
         self.name = name
         self.capacity = capacity
+        self.where = where        # "file:line" of its group row
         self.leaves = []
 
     @property
@@ -61,39 +63,89 @@ class Group:
         return "Obj_" + self.name
 
 
-def read_table(path=TABLE):
-    members, groups = [], []
+def fail(where, message):
+    sys.exit(f"{where}: {message}")
+
+
+def number(where, text, what):
+    if not text.isdigit():
+        fail(where, f"{what} must be a whole number, not {text!r}")
+    return int(text)
+
+
+def table_rows(path):
+    """(where, columns) of every row of the table, where being "file:line"."""
+    shown = path.relative_to(ROOT_DIR) if path.is_relative_to(ROOT_DIR) else path
     for lineno, raw in enumerate(path.read_text().splitlines(), 1):
-        if not raw.strip() or raw.startswith("#"):
-            continue
-        cols = raw.split("\t")
+        if raw.strip() and not raw.startswith("#"):
+            yield f"{shown}:{lineno}", raw.split("\t")
+
+
+def typed_row(where, cols):
+    """Name, type and inner dimensions of a leaf or plain row."""
+    if len(cols) < 3:
+        fail(where, f"a {cols[0]} row needs a name and a type")
+    if cols[2] not in TYPES:
+        fail(where, f"unknown type {cols[2]}")
+    dims = tuple(number(where, d, "a dimension") for d in cols[3].split()) if len(cols) > 3 else ()
+    return cols[1], cols[2], dims
+
+
+def leaf_member(where, cols, block, group_names):
+    """The member of a leaf row; block is the group whose leaves may stand here (None after a plain row)."""
+    dotted, ctype, dims = typed_row(where, cols)
+    group_name, _, leaf = dotted.partition(".")
+    if not leaf:
+        fail(where, f"leaf {dotted}: the name must be GROUP.LEAF")
+    if group_name not in group_names:
+        fail(where, f"leaf {dotted}: unknown group {group_name}")
+    if block is None or block.name != group_name:
+        here = f"in the block of group {block.name}" if block else "outside any group's block"
+        fail(where, f"leaf {dotted} stands {here}; the leaves of {group_name} must follow "
+                    "its group row without a break")
+    return Member("leaf", f"{group_name}_{leaf}", ctype, dims, block, leaf)
+
+
+def claim_names(m, where, first_seen):
+    """Records where m's member and branch names first stand; exits on a repeated one."""
+    for what, name in (("member", m.name), ("branch", m.branch)):
+        if (what, name) in first_seen:
+            fail(where, f"repeated {what} name {name} (first at {first_seen[what, name]})")
+        first_seen[what, name] = where
+
+
+def read_table(path=TABLE):
+    """Members and groups of the table at path, in record order.  Exits naming
+    the file and line of the first bad row."""
+    rows = list(table_rows(path))
+    group_names = {cols[1] for _, cols in rows if cols[0] == "group" and len(cols) > 1}
+    members, groups = [], []
+    block = None      # the group whose leaves may stand in the next row
+    first_seen = {}   # ("member" or "branch", name) -> where
+    for where, cols in rows:
         kind = cols[0]
-        where = f"{path.name}:{lineno}"
         if kind == "group":
-            group = Group(cols[1], int(cols[2]))
-            groups.append(group)
-            members.append(Member("count", group.name + "_", "Int_t", group=group))
-            continue
-        name, ctype = cols[1], cols[2]
-        dims = tuple(int(d) for d in cols[3].split()) if len(cols) > 3 else ()
-        if ctype not in TYPES:
-            sys.exit(f"{where}: unknown type {ctype}")
-        if kind == "leaf":
-            if not groups:
-                sys.exit(f"{where}: leaf before any group")
-            group = groups[-1]
-            m = Member("leaf", f"{group.name}_{name}", ctype, dims, group, name)
-            group.leaves.append(m)
+            if len(cols) < 3:
+                fail(where, "a group row needs a name and a capacity")
+            block = Group(cols[1], number(where, cols[2], "a capacity"), where)
+            groups.append(block)
+            m = Member("count", block.name + "_", "Int_t", group=block)
+        elif kind == "leaf":
+            m = leaf_member(where, cols, block, group_names)
+            block.leaves.append(m)
         elif kind == "plain":
+            block = None
+            name, ctype, dims = typed_row(where, cols)
             if ctype == "Char_t" and len(dims) != 1:
-                sys.exit(f"{where}: a plain Char_t leaf needs its string length")
+                fail(where, "a plain Char_t leaf needs its string length")
             m = Member("plain", name, ctype, dims)
         else:
-            sys.exit(f"{where}: unknown row kind {kind}")
+            fail(where, f"unknown row kind {kind}")
+        claim_names(m, where, first_seen)
         members.append(m)
     for g in groups:
         if tuple(l.leaf for l in g.leaves[:2]) != TOBJECT_LEAVES:
-            sys.exit(f"group {g.name}: the first two leaves must be fUniqueID and fBits")
+            fail(g.where, f"group {g.name}: the first two leaves must be fUniqueID and fBits")
     return members, groups
 
 
@@ -128,11 +180,14 @@ def class_regions(members, groups):
         "MEVLARK_STRINGS", "branch name, handle, length",
         [f"\"{m.name}\", b_{m.name}, {m.dims[0]}" for m in members
          if m.kind == "plain" and m.ctype == "Char_t"])
+    bounds = ("// The first bound member and the last handle: the constructor zeroes all from one to the other.\n"
+              f"#define MEVLARK_FIRST_MEMBER {members[0].name}\n"
+              f"#define MEVLARK_LAST_HANDLE b_{members[-1].name}")
     return {
         "capacities": capacities,
         "members": decls,
         "handles": handles,
-        "lists": "\n\n".join([branches, group_list, strings]),
+        "lists": "\n\n".join([branches, group_list, strings, bounds]),
     }
 
 
@@ -172,37 +227,35 @@ def writer_class(g):
 
 
 def pattern_fill(members, groups):
-    """Code that gives every stored value of one entry a distinct pattern value."""
-    index = {m.name: i for i, m in enumerate(members)}
+    """Code that gives every stored value of one entry a distinct pattern value.
+    Each value derives from its member's name, not its position, so that adding
+    a member adds its own lines only."""
     out = []
     for gi, g in enumerate(groups):
         out.append(f"   for (Int_t i = 0; i < counts[{gi}]; ++i) {{")
         out.append(f"      auto *o = static_cast<{g.class_name} *>(groups[{gi}]->ConstructedAt(i));")
         for m in g.leaves:
-            k = index[m.name]
+            value = f'MevlarkPattern("{m.name}", i, {"k" if m.dims else "0"}, entry)'
             if m.leaf == "fUniqueID":
-                out.append(f"      o->SetUniqueID((UInt_t)MevlarkPattern({k}, i, 0, entry));")
+                out.append(f"      o->SetUniqueID((UInt_t){value});")
             elif m.leaf == "fBits":
-                out.append(f"      MevlarkSetUserBits(o, MevlarkPattern({k}, i, 0, entry));")
+                out.append(f"      MevlarkSetUserBits(o, {value});")
             elif not m.dims:
-                out.append(f"      o->{m.leaf} = ({m.ctype})MevlarkPattern({k}, i, 0, entry);")
+                out.append(f"      o->{m.leaf} = ({m.ctype}){value};")
             else:
                 flat = 1
                 for d in m.dims:
                     flat *= d
                 out.append(f"      for (Int_t k = 0; k < {flat}; ++k)")
-                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = "
-                           f"({m.ctype})MevlarkPattern({k}, i, k, entry);")
+                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = ({m.ctype}){value};")
         out.append("   }")
     for m in members:
         if m.kind != "plain":
             continue
-        k = index[m.name]
         if m.ctype == "Char_t":
-            out.append(f"   MevlarkPatternString(p.{m.name}, {m.dims[0]}, \"{m.name}\", "
-                       f"MevlarkPattern({k}, 0, 0, entry));")
+            out.append(f'   MevlarkPatternString(p.{m.name}, {m.dims[0]}, "{m.name}", entry);')
         else:
-            out.append(f"   p.{m.name} = ({m.ctype})MevlarkPattern({k}, 0, 0, entry);")
+            out.append(f'   p.{m.name} = ({m.ctype})MevlarkPattern("{m.name}", 0, 0, entry);')
     return "\n".join(out)
 
 
@@ -230,15 +283,15 @@ def writer_header(members, groups):
 // The objects that the writer stores per entry, one class per object group.
 // A split TClonesArray of them gives the branches "<group>", "<group>.fUniqueID",
 // "<group>.fBits" and "<group>.<leaf>[dims]" that the event class reads.
+// The helpers that do not depend on the record are in MevlarkPattern.h.
 #ifndef MevlarkRecord_h
 #define MevlarkRecord_h
+
+#include "MevlarkPattern.h"
 
 #include <TClonesArray.h>
 #include <TObject.h>
 #include <TTree.h>
-
-#include <cstdio>
-#include <cstring>
 
 {classes}
 
@@ -247,12 +300,6 @@ def writer_header(members, groups):
 #endif
 
 const Int_t kMevlarkGroups = {len(groups)};
-
-struct MevlarkGroupInfo {{
-   const char *name;
-   const char *className;
-   Int_t capacity;
-}};
 
 const MevlarkGroupInfo kMevlarkGroupInfo[kMevlarkGroups] = {{
 {group_rows}
@@ -267,28 +314,6 @@ struct MevlarkPlainLeaves {{
 inline void MevlarkBookBranches(TTree *t, TClonesArray **groups, MevlarkPlainLeaves &p, Int_t bufsize = 32000)
 {{
 {chr(10).join(booking)}
-}}
-
-// A value for stored element (member, object, inner index) of an entry that
-// differs between neighbouring members, objects and inner elements.
-inline Long64_t MevlarkPattern(Int_t member, Int_t object, Int_t inner, Long64_t entry)
-{{
-   return (member * 7919LL + object * 104729LL + inner * 31LL + entry * 1000003LL) % 16000000LL + 1;
-}}
-
-// fBits carries the pattern in the ten user bits (14 to 23); the others belong to ROOT.
-inline void MevlarkSetUserBits(TObject *o, Long64_t v)
-{{
-   o->SetBit(((UInt_t)v & 0x3FFu) << 14);
-}}
-
-// A string of exactly len - 1 characters: "name=value" padded with '#'.
-inline void MevlarkPatternString(Char_t *buf, Int_t len, const char *name, Long64_t v)
-{{
-   std::snprintf(buf, len, "%s=%lld", name, v);
-   for (Int_t k = std::strlen(buf); k < len - 1; ++k)
-      buf[k] = '#';
-   buf[len - 1] = 0;
 }}
 
 // Fills counts[g] objects of every group g and all plain leaves with pattern values.
