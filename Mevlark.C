@@ -50,13 +50,10 @@ bool gPassFailed = false;
 bool gStudyCompleted = false;
 
 // The members that a weight pass reads, and those that the cut selection adds.
-#define MEVLARK_PASS_LEAVES(X)                                                                               \
-   X(hepg_ID, "hepg.ID") X(hepg_IDparent, "hepg.IDparent") X(hepg_Px, "hepg.Px") X(hepg_Py, "hepg.Py")       \
-   X(hepg_Pz, "hepg.Pz") X(hepg_E, "hepg.E")
+#define MEVLARK_PASS_LEAVES(X) X(hepg_ID) X(hepg_IDparent) X(hepg_Px) X(hepg_Py) X(hepg_Pz) X(hepg_E)
 #define MEVLARK_CUT_LEAVES(X)                                                                                \
-   X(summary_fnTightLepton, "summary.fnTightLepton") X(summary_fnLooseLepton, "summary.fnLooseLepton")       \
-   X(summary_fnTightJet, "summary.fnTightJet") X(summary_fTopEventClass, "summary.fTopEventClass")           \
-   X(summary_fmuoMet, "summary.fmuoMet")
+   X(summary_fnTightLepton) X(summary_fnLooseLepton) X(summary_fnTightJet) X(summary_fTopEventClass)         \
+   X(summary_fmuoMet)
 
 // A leaf that the study reads: its branch name and the member it must fill.
 struct StudyLeaf {
@@ -67,7 +64,7 @@ struct StudyLeaf {
 std::vector<StudyLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
 {
    std::vector<StudyLeaf> leaves;
-#define MEVLARK_STUDY_LEAF(member, branch) leaves.push_back({branch, ev.member});
+#define MEVLARK_STUDY_LEAF(member) leaves.push_back({MevlarkBranchOf(&Mevlark::b_##member), ev.member});
    MEVLARK_PASS_LEAVES(MEVLARK_STUDY_LEAF)
    if (withCuts) {
       MEVLARK_CUT_LEAVES(MEVLARK_STUDY_LEAF)

@@ -3915,6 +3915,15 @@ MevlarkMemberTable &MevlarkMemberSpecs()
    return table;
 }
 
+// The branch name of the member whose handle is handle.
+const char *MevlarkBranchOf(TBranch *Mevlark::*handle)
+{
+   for (const MevlarkMemberSpec &m : MevlarkMemberSpecs())
+      if (m.handle == handle)
+         return m.branch;
+   return nullptr;
+}
+
 // The largest number of values that an entry of the file can put into the
 // address of leaf: count maximum times inner size, or a string's bytes.
 Long64_t MevlarkLargestRead(TLeaf *leaf)
