@@ -15,7 +15,6 @@
 
 #include <TROOT.h>
 #include <TBranch.h>
-#include <TBranchElement.h>
 #include <TChain.h>
 #include <TChainElement.h>
 #include <TEnv.h>
