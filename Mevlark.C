@@ -19,7 +19,6 @@
 #include <TLorentzVector.h>
 #include <TProfile.h>
 #include <TSystem.h>
-#include <TUrl.h>
 
 #include <cmath>
 #include <cstdio>
@@ -55,15 +54,10 @@ bool gStudyCompleted = false;
    X(summary_fnTightLepton) X(summary_fnLooseLepton) X(summary_fnTightJet) X(summary_fTopEventClass)         \
    X(summary_fmuoMet)
 
-// A leaf that the study reads: its branch name and the member it must fill.
-struct StudyLeaf {
-   const char *branch;
-   const void *member;
-};
-
-std::vector<StudyLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
+// The leaves that the study reads, each with the member it must fill.
+std::vector<MevlarkLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
 {
-   std::vector<StudyLeaf> leaves;
+   std::vector<MevlarkLeaf> leaves;
 #define MEVLARK_STUDY_LEAF(member) leaves.push_back({MevlarkBranchOf(&Mevlark::b_##member), ev.member});
    MEVLARK_PASS_LEAVES(MEVLARK_STUDY_LEAF)
    if (withCuts) {
@@ -73,89 +67,9 @@ std::vector<StudyLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
    return leaves;
 }
 
-// The first of leaves that tree lacks, or none.
-const char *MissingLeaf(TTree *tree, const std::vector<StudyLeaf> &leaves)
-{
-   for (const StudyLeaf &leaf : leaves)
-      if (!tree->GetBranch(leaf.branch))
-         return leaf.branch;
-   return nullptr;
-}
-
-// True when reading ev's input fills ev's own members: its tree is alive and
-// every leaf of leaves is bound to ev (by the binding rule, the last object to
-// call Init with a shared tree gets its values).  Says otherwise, and why.
-bool ReadsIntoThis(const Mevlark &ev, const std::vector<StudyLeaf> &leaves, const char *who)
-{
-   if (MevlarkTreeGone(ev, who))
-      return false;
-   auto *chain = dynamic_cast<TChain *>(ev.fChain);
-   for (const StudyLeaf &leaf : leaves) {
-      const void *bound = nullptr;
-      if (chain) {
-         auto *status = static_cast<TChainElement *>(chain->GetStatus()->FindObject(leaf.branch));
-         bound = status ? status->GetBaddress() : nullptr;
-      } else if (TBranch *b = ev.fChain->GetBranch(leaf.branch)) {
-         bound = b->GetAddress();
-      } else {
-         continue; // absent: the file check names it
-      }
-      if (bound != leaf.member) {
-         Error(who, "leaf %s of the input is bound to another Mevlark's members (or to none), so reading it would "
-                    "not fill this object's: nothing done; bind this object with Init (t.Init(t.fChain))",
-               leaf.branch);
-         return false;
-      }
-   }
-   return true;
-}
-
-// Why the file path cannot serve as input holding tree treeName with leaves, or none.
-std::string FileProblem(const char *path, const char *treeName, const std::vector<StudyLeaf> &leaves)
-{
-   TDirectory::TContext keep;             // opening a file makes it the current directory
-   const Int_t level = gErrorIgnoreLevel; // the reason below replaces ROOT's own lines
-   gErrorIgnoreLevel = kFatal;
-   std::unique_ptr<TFile> file(TFile::Open(path, "READ"));
-   gErrorIgnoreLevel = level;
-   if (!file) {
-      const TUrl url(path, kTRUE);
-      const bool local = std::strcmp(url.GetProtocol(), "file") == 0;
-      return local && gSystem->AccessPathName(url.GetFile()) ? "missing" : "not readable";
-   }
-   if (file->TestBit(TFile::kRecovered))
-      return "not readable: damaged, ROOT recovered only part of it";
-   auto *tree = dynamic_cast<TTree *>(file->Get(treeName));
-   if (!tree)
-      return TString::Format("no tree \"%s\"", treeName).Data();
-   if (const char *missing = MissingLeaf(tree, leaves))
-      return TString::Format("no leaf %s", missing).Data();
-   return "";
-}
-
-// Every file of the input that cannot be read whole, each on a line of its own
-// with the reason; empty when all can (also for a chain of no files).
-std::string UnreadableFiles(TTree *input, const std::vector<StudyLeaf> &leaves)
-{
-   auto *chain = dynamic_cast<TChain *>(input);
-   if (!chain) {
-      const char *missing = MissingLeaf(input, leaves);
-      return missing ? TString::Format("\n   tree %s: no leaf %s", input->GetName(), missing).Data() : "";
-   }
-   std::string lines;
-   for (TObject *o : *chain->GetListOfFiles()) {
-      const std::string problem = FileProblem(o->GetTitle(), o->GetName(), leaves);
-      if (!problem.empty())
-         lines += TString::Format("\n   %s: %s", o->GetTitle(), problem.c_str()).Data();
-   }
-   return lines;
-}
-
-// The file that a walk read last, so that a file is checked once.
-struct FileWatch {
-   const TTree *tree = nullptr;
-   Int_t number = -2;
-};
+// The files that Loop checked before its passes, while they run; none for a
+// weight pass that the user runs alone.
+const MevlarkInputRecord *gCheckedInput = nullptr;
 
 // Parton type of a generator particle for the densities: 0 gluon, 1 up,
 // 2 down, 3 strange, 4 charm, negative for an antiquark.  The sign of the
@@ -248,29 +162,22 @@ void AddEigenvectorPair(Double_t a1, Double_t a2, Double_t a0, Double_t &sumpls,
 
 // Positions the input on jentry and reads it whole; on failure says which
 // entry of which file could not be read and returns false.  A file that lacks
-// one of leaves is refused on its first entry.
-bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<StudyLeaf> &leaves, FileWatch &watch)
+// one of leaves, or that is not the one that Loop checked, is refused on its
+// first entry; seen keeps the last file found good.
+bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<MevlarkLeaf> &leaves, Long64_t &seen)
 {
    const Int_t local = ev.LoadTree(jentry);
-   const char *missing = nullptr;
-   if (local >= 0) {
-      TTree *tree = ev.fChain->GetTree();
-      const Int_t number = ev.fChain->GetTreeNumber();
-      if (tree != watch.tree || number != watch.number) {
-         missing = MissingLeaf(tree, leaves);
-         watch = {missing ? nullptr : tree, number};
-      }
-   }
-   const Int_t bytes = local < 0 || missing ? 0 : ev.fChain->GetEntry(jentry, 0);
-   if (local >= 0 && !missing && bytes >= 0)
+   const std::string problem =
+      local < 0 ? "" : MevlarkPassFileProblem(ev, jentry, local, leaves, gCheckedInput, seen);
+   const Int_t bytes = local < 0 || !problem.empty() ? 0 : ev.fChain->GetEntry(jentry, 0);
+   if (local >= 0 && problem.empty() && bytes >= 0)
       return true;
-   TFile *file = ev.fChain->GetCurrentFile();
-   const char *name = file ? file->GetName() : "unknown";
-   if (missing)
-      Error(who, "entry %d could not be read (file %s has no leaf %s): stopped", jentry, name, missing);
+   if (!problem.empty())
+      Error(who, "entry %d could not be read (%s): stopped", jentry, problem.c_str());
    else
       Error(who, "entry %d could not be read (%s %d, file %s): stopped", jentry,
-            local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes, name);
+            local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes,
+            MevlarkFileNameOf(ev, jentry, gCheckedInput).c_str());
    return false;
 }
 
@@ -339,18 +246,55 @@ void PrintMeans(const StudyHalf &all, const StudyHalf &cut)
         << cut.ratio->GetRMS(1) / sqrt(cut.ratio->GetEntries()) << endl;
 }
 
+const char *const kOutputName = "Pdferr_hists.root";
+
+// True when path holds the whole output: it opens as ROOT wrote it, with no
+// recovery, and holds the histograms hists under their names, nothing else.
+bool OutputWhole(const char *path, std::initializer_list<TH1 *> hists)
+{
+   TDirectory::TContext keep;
+   std::unique_ptr<TFile> file(TFile::Open(path, "READ"));
+   if (!file || file->IsZombie() || file->TestBit(TFile::kRecovered) ||
+       file->GetListOfKeys()->GetSize() != Int_t(hists.size()))
+      return false;
+   for (TH1 *h : hists)
+      if (!file->GetKey(h->GetName()))
+         return false;
+   return true;
+}
+
 // Writes the eight histograms to a new Pdferr_hists.root, the profiles first;
-// true when the file was created and every write succeeded.  The file stays
-// open in the process, as the histograms stay in memory.
+// true when the file is whole on disk.  It is written under a name of its own
+// in the working folder, switched to read-only when written (ROOT then puts
+// its header, keys and free list on disk, and writes nothing later), checked,
+// and only then renamed over any earlier Pdferr_hists.root, which a failed
+// write leaves as it was.  The file stays open in the process, as the
+// histograms stay in memory.
 bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
 {
-   TFile *fn = new TFile("Pdferr_hists.root", "RECREATE", "", 1);
+   const std::initializer_list<TH1 *> hists = {all.wts,   cut.wts,   all.cteqwts, cut.cteqwts,
+                                               all.ratio, cut.ratio, all.ratio30, cut.ratio30};
+   const TString partial = TString::Format(".%s.%d.part", kOutputName, gSystem->GetPid());
+   TFile *fn = new TFile(partial, "RECREATE", "", 1);
    fn->cd();
    bool written = !fn->IsZombie();
-   for (TH1 *h : std::initializer_list<TH1 *>{all.wts, cut.wts, all.cteqwts, cut.cteqwts, all.ratio, cut.ratio,
-                                               all.ratio30, cut.ratio30})
+   for (TH1 *h : hists)
       written = h->Write() > 0 && written;
-   return written;
+   written = written && fn->ReOpen("READ") == 0 && OutputWhole(partial, hists) &&
+             gSystem->Rename(partial, kOutputName) == 0;
+   if (written) {
+      fn->SetName(kOutputName);
+      return true;
+   }
+   Error("Mevlark::Loop", "%s could not be written whole in %s: the study did not complete, an earlier %s is left as "
+                          "it was",
+         kOutputName, gSystem->WorkingDirectory(), kOutputName);
+   const Int_t level = gErrorIgnoreLevel; // ROOT would repeat its write errors on closing
+   gErrorIgnoreLevel = kFatal;
+   delete fn;
+   gErrorIgnoreLevel = level;
+   gSystem->Unlink(partial);
+   return false;
 }
 
 // Acceptance of each eigenvector set relative to the central set, and the
@@ -415,8 +359,8 @@ void Mevlark::get_pdf(Int_t index)
       gPassFailed = true;
       return;
    }
-   const std::vector<StudyLeaf> leaves = StudyLeaves(*this, false);
-   if (myentries > 0 && !ReadsIntoThis(*this, leaves, "Mevlark::get_pdf")) {
+   const std::vector<MevlarkLeaf> leaves = StudyLeaves(*this, false);
+   if (myentries > 0 && !MevlarkFillsMembers(*this, leaves, "Mevlark::get_pdf")) {
       gPassFailed = true;
       return;
    }
@@ -438,9 +382,9 @@ void Mevlark::get_pdf(Int_t index)
    if (index > 2)
       cteq6->Setctq6(index <= 4 ? index : index + 95);
 
-   FileWatch watch;
+   Long64_t seen = 0;
    for (Int_t jentry = 0; jentry != myentries; jentry++) {
-      if (!ReadEntry(*this, jentry, "Mevlark::get_pdf", leaves, watch)) {
+      if (!ReadEntry(*this, jentry, "Mevlark::get_pdf", leaves, seen)) {
          gPassFailed = true;
          return;
       }
@@ -495,10 +439,12 @@ void Mevlark::Loop()
    gStudyCompleted = false;
    if (fChain == 0)
       return;
-   const std::vector<StudyLeaf> leaves = StudyLeaves(*this, true);
-   if (!ReadsIntoThis(*this, leaves, "Mevlark::Loop"))
+   const std::vector<MevlarkLeaf> leaves = StudyLeaves(*this, true);
+   if (!MevlarkFillsMembers(*this, leaves, "Mevlark::Loop"))
       return;
-   const std::string unreadable = UnreadableFiles(fChain, leaves);
+   // The passes and the walk read exactly the files checked here.
+   MevlarkInputRecord checked;
+   const std::string unreadable = MevlarkCheckInput(*this, leaves, checked);
    if (!unreadable.empty()) {
       Error("Mevlark::Loop", "the input cannot be read whole: nothing done, Pdferr_hists.root left as it was%s",
             unreadable.c_str());
@@ -506,12 +452,22 @@ void Mevlark::Loop()
    }
 
    const Int_t nentries = Int_t(fChain->GetEntries());
+   if (nentries != checked.entries) {
+      Error("Mevlark::Loop", "the input counts %d entries, its files %lld: it changed while it was checked: nothing "
+                             "done, Pdferr_hists.root left as it was",
+            nentries, checked.entries);
+      return;
+   }
    if (nentries > kWeightTableEntries) {
       Error("Mevlark::Loop", "the input has %d entries, more than the %ld that the weight table holds: nothing done",
             nentries, kWeightTableEntries);
       return;
    }
    myentries = nentries;
+   struct RecordInUse { // for the passes and the walk, until Loop returns
+      explicit RecordInUse(const MevlarkInputRecord *record) { gCheckedInput = record; }
+      ~RecordInUse() { gCheckedInput = nullptr; }
+   } inUse(&checked);
 
    const Int_t MAXPDF = kNumSets;
    Float_t Eventpdfratio[kNumSets] = {};
@@ -531,9 +487,9 @@ void Mevlark::Loop()
    }
 
    cout << myentries << "Events to process " << endl;
-   FileWatch watch;
+   Long64_t seen = 0;
    for (Int_t jentry = 0; jentry != myentries; jentry++) {
-      if (!ReadEntry(*this, jentry, "Mevlark::Loop", leaves, watch)) {
+      if (!ReadEntry(*this, jentry, "Mevlark::Loop", leaves, seen)) {
          Error("Mevlark::Loop", "no summary, Pdferr_hists.root left as it was");
          return;
       }

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -3790,254 +3789,9 @@ TChain *MevlarkDefaultChain()
    return chain;
 }
 
-// ---------------------------------------------------------------------------
-// Trees shared by copies
-
-// True when object is held in directory dir or in one of its subdirectories.
-bool MevlarkHeldIn(TDirectory *dir, const TObject *object)
-{
-   TList *list = dir->GetList();
-   if (!list)
-      return false;
-   for (TObject *o : *list) {
-      if (o == object)
-         return true;
-      if (o->InheritsFrom(TDirectory::Class()) && MevlarkHeldIn(static_cast<TDirectory *>(o), object))
-         return true;
-   }
-   return false;
-}
-
-// True while tree is still a live ROOT object, held by ROOT's list of chains
-// or by a directory; a tree whose file was closed elsewhere is gone.
-bool MevlarkTreeAlive(const TTree *tree)
-{
-   if (gROOT->GetListOfDataSets()->FindObject(tree) || MevlarkHeldIn(gROOT, tree))
-      return true;
-   for (TObject *f : *gROOT->GetListOfFiles())
-      if (MevlarkHeldIn(static_cast<TDirectory *>(f), tree))
-         return true;
-   return false;
-}
-
-// Trees that died with a file that a Mevlark destructor deleted.  A copy of
-// the destroyed object still holds such a tree in fChain and must not touch it.
-std::set<const TTree *> &MevlarkDeletedTrees()
-{
-   static std::set<const TTree *> trees;
-   return trees;
-}
-
-// True, with an error line, when the tree of ev was deleted by another object.
-bool MevlarkTreeGone(const Mevlark &ev, const char *where)
-{
-   if (!MevlarkDeletedTrees().count(ev.fChain))
-      return false;
-   Error(where, "this object's tree was deleted with its file when another Mevlark sharing it was destroyed: "
-                "nothing read; attach a tree with Init");
-   return true;
-}
-
-// True when tree reads any of its branches into the memory of ev: ev is the
-// object whose members the tree fills (the last to call Init with it).
-bool MevlarkReadsInto(TTree *tree, const Mevlark &ev)
-{
-   const char *begin = reinterpret_cast<const char *>(&ev);
-   auto inside = [begin](const void *address) {
-      const char *a = static_cast<const char *>(address);
-      return a >= begin && a < begin + sizeof(Mevlark);
-   };
-   if (tree->InheritsFrom(TChain::Class())) {
-      for (TObject *o : *static_cast<TChain *>(tree)->GetStatus())
-         if (inside(static_cast<TChainElement *>(o)->GetBaddress()))
-            return true;
-      return false;
-   }
-   for (TObject *o : *tree->GetListOfLeaves())
-      if (inside(static_cast<TLeaf *>(o)->GetBranch()->GetAddress()))
-         return true;
-   return false;
-}
-
-// ---------------------------------------------------------------------------
-// Does a file fit the members?
-
-// ROOT's name of a member's element type.
-template <class T>
-struct MevlarkTypeName;
-#define MEVLARK_TYPE_NAME(type)                                                                              \
-   template <>                                                                                              \
-   struct MevlarkTypeName<type> {                                                                           \
-      static constexpr const char *kName = #type;                                                           \
-   };
-MEVLARK_TYPE_NAME(Char_t)
-MEVLARK_TYPE_NAME(UChar_t)
-MEVLARK_TYPE_NAME(Short_t)
-MEVLARK_TYPE_NAME(Int_t)
-MEVLARK_TYPE_NAME(UInt_t)
-MEVLARK_TYPE_NAME(Float_t)
-MEVLARK_TYPE_NAME(Double_t)
-#undef MEVLARK_TYPE_NAME
-
-// Element type and number of elements of a bound member, from the type of its
-// address expression in the record lists: &count for a scalar, the array itself.
-template <class A>
-struct MevlarkShape {
-   static constexpr const char *kType = MevlarkTypeName<std::remove_all_extents_t<A>>::kName;
-   static constexpr Int_t kValues = sizeof(A) / sizeof(std::remove_all_extents_t<A>);
-};
-template <class T>
-struct MevlarkShape<T *> {
-   static constexpr const char *kType = MevlarkTypeName<T>::kName;
-   static constexpr Int_t kValues = 1;
-};
-
-// What a bound member takes: its branch name, handle, element type and size.
-struct MevlarkMemberSpec {
-   const char *branch;
-   TBranch *Mevlark::*handle;
-   const char *type;
-   Int_t values;
-};
-
-// The table of every bound member, in record order; Init sets it.
-struct MevlarkMemberTable {
-   const MevlarkMemberSpec *begin() const { return specs; }
-   const MevlarkMemberSpec *end() const { return specs + size; }
-   const MevlarkMemberSpec *specs = nullptr;
-   size_t size = 0;
-};
-
-MevlarkMemberTable &MevlarkMemberSpecs()
-{
-   static MevlarkMemberTable table;
-   return table;
-}
-
-// The branch name of the member whose handle is handle.
-const char *MevlarkBranchOf(TBranch *Mevlark::*handle)
-{
-   for (const MevlarkMemberSpec &m : MevlarkMemberSpecs())
-      if (m.handle == handle)
-         return m.branch;
-   return nullptr;
-}
-
-// The largest number of values that an entry of the file can put into the
-// address of leaf: count maximum times inner size, or a string's bytes.
-Long64_t MevlarkLargestRead(TLeaf *leaf)
-{
-   if (leaf->InheritsFrom(TLeafC::Class()))
-      return leaf->GetMaximum();
-   TLeaf *count = leaf->GetLeafCount();
-   return Long64_t(count ? count->GetMaximum() : 1) * leaf->GetLenStatic();
-}
-
-// Why the file of tree cannot be read into the members, or empty when it can:
-// a group with more objects than its capacity, a string longer than its
-// member, or a leaf whose type or largest read its member does not take.
-// branch(handle, name) gives the branch of one member: the handle itself
-// right after Notify fetched it from tree, a look-up by name otherwise.
-template <class BranchOf>
-std::string MevlarkMisfit(const Mevlark &ev, TTree *tree, BranchOf branch)
-{
-   const char *file = tree->GetCurrentFile() ? tree->GetCurrentFile()->GetName() : "(in memory)";
-   auto first = [](TBranch *b) { return b ? static_cast<TLeaf *>(b->GetListOfLeaves()->At(0)) : nullptr; };
-   auto excess = [file](const char *what, const char *name, Int_t count, Int_t capacity) {
-      return std::string(TString::Format("%s \"%s\" holds up to %d in file %s, more than its capacity %d", what,
-                                         name, count, file, capacity)
-                            .Data());
-   };
-   TLeaf *leaf = nullptr;
-#define MEVLARK_CHECK_GROUP(name, handle, capacity)                                                          \
-   leaf = first(branch(ev.handle, name));                                                                   \
-   if (leaf && leaf->GetMaximum() > capacity)                                                               \
-      return excess("group", name, leaf->GetMaximum(), capacity);
-   MEVLARK_GROUPS(MEVLARK_CHECK_GROUP)
-#undef MEVLARK_CHECK_GROUP
-#define MEVLARK_CHECK_STRING(name, handle, length)                                                           \
-   leaf = first(branch(ev.handle, name));                                                                   \
-   if (leaf && leaf->GetMaximum() > length)                                                                 \
-      return excess("string", name, leaf->GetMaximum(), length);
-   MEVLARK_STRINGS(MEVLARK_CHECK_STRING)
-#undef MEVLARK_CHECK_STRING
-   for (const MevlarkMemberSpec &m : MevlarkMemberSpecs()) {
-      TBranch *b = branch(ev.*m.handle, m.branch);
-      if (!b)
-         continue; // absent leaves are simply not filled
-      const Int_t nleaves = b->GetListOfLeaves()->GetEntriesFast();
-      if (nleaves != 1)
-         return TString::Format("branch \"%s\" holds %d leaves in file %s; its member takes one", m.branch, nleaves,
-                                file)
-            .Data();
-      leaf = first(b);
-      const Long64_t values = MevlarkLargestRead(leaf);
-      if (std::strcmp(leaf->GetTypeName(), m.type) != 0 || values > m.values)
-         return TString::Format("leaf \"%s\" holds %s, up to %lld values per entry, in file %s; its member takes %s, "
-                                "%d values",
-                                m.branch, leaf->GetTypeName(), values, file, m.type, m.values)
-            .Data();
-   }
-   return "";
-}
-
-// The verdict on the last file checked, so that reading entries one after the
-// other checks each file once.  A file is known by its UUID; a tree in memory
-// by its address, and the entry count in both cases (a tree may still grow).
-struct MevlarkVerdict {
-   const TTree *tree = nullptr;
-   Long64_t entries = -1;
-   UChar_t uuid[16] = {};
-   std::string misfit;
-};
-
-MevlarkVerdict &MevlarkLastVerdict()
-{
-   static MevlarkVerdict verdict;
-   return verdict;
-}
-
-// True when the file of tree, the tree that ev's chain reads now, fits the
-// members; otherwise one error line says why and its entries are not read.
-template <class BranchOf>
-bool MevlarkFileFits(const Mevlark &ev, TTree *tree, BranchOf branch)
-{
-   MevlarkVerdict &last = MevlarkLastVerdict();
-   UChar_t uuid[16] = {};
-   if (TFile *file = tree->GetCurrentFile())
-      file->GetUUID().GetUUID(uuid);
-   if (last.tree != tree || last.entries != tree->GetEntries() || std::memcmp(last.uuid, uuid, sizeof uuid) != 0) {
-      last.misfit = MevlarkMisfit(ev, tree, branch);
-      last.tree = tree;
-      last.entries = tree->GetEntries();
-      std::memcpy(last.uuid, uuid, sizeof uuid);
-   }
-   if (last.misfit.empty())
-      return true;
-   Error("Mevlark", "%s: its entries are not read", last.misfit.c_str());
-   return false;
-}
-
-bool MevlarkFitsByHandle(const Mevlark &ev, TTree *tree)
-{
-   return MevlarkFileFits(ev, tree, [](TBranch *handle, const char *) { return handle; });
-}
-
-bool MevlarkFitsByName(const Mevlark &ev, TTree *tree)
-{
-   return MevlarkFileFits(ev, tree, [tree](TBranch *, const char *name) { return tree->GetBranch(name); });
-}
-
-// Positions the input on entry without refreshing the handles, and tells
-// whether that entry's file fits the members.
-bool MevlarkEntryReadable(const Mevlark &ev, Long64_t entry)
-{
-   if (ev.fChain->LoadTree(entry) < 0)
-      return false;
-   return MevlarkFitsByName(ev, ev.fChain->GetTree());
-}
-
 } // namespace
+
+#include "MevlarkInput.h"
 
 Mevlark::Mevlark(TTree *tree)
 {
@@ -4053,22 +3807,15 @@ Mevlark::Mevlark(TTree *tree)
 
 Mevlark::~Mevlark()
 {
-   if (!fChain || MevlarkDeletedTrees().count(fChain) || !MevlarkTreeAlive(fChain))
-      return;
    // Only the object whose members the tree fills closes its file: a copy
-   // leaves it open for the object that still reads it.
-   if (!MevlarkReadsInto(fChain, *this))
+   // leaves it open for the object that still reads it.  A tree that is gone,
+   // or that no Init attached, is left alone.
+   if (!fChain || !MevlarkTreeAttached(*this) || !MevlarkFillsMembers(*this, {}, nullptr))
       return;
    // Unbound first: a tree left bound to freed members would read into them.
    fChain->ResetBranchAddresses();
    fChain->SetMakeClass(0);
-   TFile *file = fChain->GetCurrentFile();
-   if (!file)
-      return;
-   for (TObject *o : *file->GetList())
-      if (o->InheritsFrom(TTree::Class()))
-         MevlarkDeletedTrees().insert(static_cast<TTree *>(o));
-   delete file;
+   delete fChain->GetCurrentFile(); // the trees in it are gone: ROOT's deletion notices say so
 }
 
 Int_t Mevlark::GetEntry(Int_t entry)
@@ -4091,22 +3838,19 @@ Int_t Mevlark::LoadTree(Int_t entry)
    Int_t centry = fChain->LoadTree(entry);
    if (centry < 0)
       return centry;
+   TTree *tree = fChain->GetTree();
    if (fChain->IsA() != TChain::Class()) {
       // A plain tree keeps the handles of Init; any other tree is looked up by name.
-      TTree *tree = fChain->GetTree();
-      const bool fits = tree == fChain ? MevlarkFitsByHandle(*this, tree) : MevlarkFitsByName(*this, tree);
-      return fits ? centry : kMevlarkCapacityExceeded;
+      return MevlarkFits(*this, tree, tree == fChain) ? centry : kMevlarkCapacityExceeded;
    }
-   if (fChain->GetTreeNumber() != fCurrent) {
+   // Another file: another tree number, or a tree that no path has read yet
+   // (GetEntry or Show moved the chain away and back).
+   if (fChain->GetTreeNumber() != fCurrent || !MevlarkKnownCheck(tree)) {
       fCurrent = fChain->GetTreeNumber();
       Notify();
-      if (!MevlarkFitsByHandle(*this, fChain->GetTree())) {
-         // Forget the file, so that the next entry of it is refused again.
-         fCurrent = -1;
-         return kMevlarkCapacityExceeded;
-      }
+      return MevlarkFits(*this, tree, true) ? centry : kMevlarkCapacityExceeded;
    }
-   return centry;
+   return MevlarkFits(*this, tree, false) ? centry : kMevlarkCapacityExceeded;
 }
 
 void Mevlark::Init(TTree *tree)
@@ -4118,12 +3862,10 @@ void Mevlark::Init(TTree *tree)
    static const MevlarkMemberSpec kSpecs[] = {MEVLARK_BRANCHES(MEVLARK_SPEC)};
 #undef MEVLARK_SPEC
    MevlarkMemberSpecs() = {kSpecs, sizeof kSpecs / sizeof kSpecs[0]};
-   if (!tree)
+   if (!tree || !MevlarkAttach(tree))
       return;
    fChain = tree;
    fCurrent = -1;
-   MevlarkDeletedTrees().erase(tree); // a new tree at the address of a deleted one
-   MevlarkLastVerdict() = MevlarkVerdict();
    fChain->SetMakeClass(1);
 #define MEVLARK_BIND(address, handle, branch) fChain->SetBranchAddress(branch, address);
    MEVLARK_BRANCHES(MEVLARK_BIND)
@@ -4131,7 +3873,7 @@ void Mevlark::Init(TTree *tree)
    Notify();
    // Says at once when the file that the tree reads now does not fit.
    if (fChain->GetTree())
-      MevlarkFitsByHandle(*this, fChain->GetTree());
+      MevlarkFits(*this, fChain->GetTree(), true);
 }
 
 Bool_t Mevlark::Notify()
@@ -4148,10 +3890,12 @@ Bool_t Mevlark::Notify()
 void Mevlark::Show(Int_t entry)
 {
    // Print contents of entry, at most 20 values per leaf; -1 is the entry read
-   // last.  An entry that GetEntry refuses is not read or printed either.
+   // last.  An entry that GetEntry refuses is not read or printed either, nor
+   // anything while a chain has no tree loaded.
    if (!fChain || MevlarkTreeGone(*this, "Mevlark::Show"))
       return;
-   if (entry >= 0 ? !MevlarkEntryReadable(*this, entry) : fChain->GetTree() && !MevlarkFitsByName(*this, fChain->GetTree()))
+   if (entry >= 0 ? !MevlarkEntryReadable(*this, entry)
+                  : !fChain->GetTree() || !MevlarkFits(*this, fChain->GetTree(), false))
       return;
    fChain->Show(entry, 20);
 }

@@ -468,7 +468,7 @@ def test_more_entries_than_the_table(tmp_path, monkeypatch, capfd, flush):
     assert not (tmp_path / OUT).exists()
 
 
-def test_unreadable_entry_stops_the_study(tmp_path, monkeypatch, capfd, flush):
+def test_a_file_that_does_not_fit_stops_the_study_before_any_pass(tmp_path, monkeypatch, capfd, flush):
     good = write_file(tmp_path / "good.root", [entry(partons(2, 0.25, 0.2), summary())] * 2)
     bad = write_file(tmp_path / "bad.root", [lambda w: w.At("zvtxs", 3)])  # 4 objects, capacity 3
     dummy = tmp_path / OUT
@@ -478,7 +478,6 @@ def test_unreadable_entry_stops_the_study(tmp_path, monkeypatch, capfd, flush):
     ev.Loop()
     flush()
     out, err = capfd.readouterr()
-    assert "entry 2" in err and "bad.root" in err
-    assert "Events to process" not in out and "Num " not in out and "Mean of distribution" not in out
-    assert [m.group(1) for m in map(PASS_LINE.fullmatch, out.splitlines()) if m] == ["0"]
+    assert f'{bad}: group "zvtxs" holds up to 4' in err and err.count("Error") == 1
+    assert "Getting PDF weights" not in out and "Events to process" not in out and "Num " not in out
     assert dummy.read_bytes() == b"left from an earlier study\n"
