@@ -248,19 +248,28 @@ void PrintMeans(const StudyHalf &all, const StudyHalf &cut)
 
 const char *const kOutputName = "Pdferr_hists.root";
 
-// True when path holds the whole output: it opens as ROOT wrote it, with no
-// recovery, and holds the histograms hists under their names, nothing else.
+// True when path holds the whole output, read back as another process would:
+// it opens with no recovery, is as long as its header says, its class
+// descriptions read, and it holds the histograms hists under their names,
+// each readable, and nothing else.
 bool OutputWhole(const char *path, std::initializer_list<TH1 *> hists)
 {
    TDirectory::TContext keep;
+   const Int_t level = gErrorIgnoreLevel; // a failure is reported once, by the caller
+   gErrorIgnoreLevel = kFatal;
    std::unique_ptr<TFile> file(TFile::Open(path, "READ"));
-   if (!file || file->IsZombie() || file->TestBit(TFile::kRecovered) ||
-       file->GetListOfKeys()->GetSize() != Int_t(hists.size()))
-      return false;
+   bool whole = file && !file->IsZombie() && !file->TestBit(TFile::kRecovered) && file->GetSize() == file->GetEND() &&
+                file->GetListOfKeys()->GetSize() == Int_t(hists.size());
+   if (whole) {
+      std::unique_ptr<TList> infos(file->GetStreamerInfoList());
+      whole = infos && infos->GetSize() > 0;
+      if (infos)
+         infos->Delete();
+   }
    for (TH1 *h : hists)
-      if (!file->GetKey(h->GetName()))
-         return false;
-   return true;
+      whole = whole && std::unique_ptr<TH1>(file->Get<TH1>(h->GetName())) != nullptr;
+   gErrorIgnoreLevel = level;
+   return whole;
 }
 
 // Writes the eight histograms to a new Pdferr_hists.root, the profiles first;

@@ -94,9 +94,15 @@ def _other_tree(path, good):
     f.Close()
 
 
+def _tail_cut(path, good):
+    data = open(good, "rb").read()
+    path.write_bytes(data[:-100])  # ROOT recovers the tree from it, but not the whole file
+
+
 UNREADABLE = [  # id, makes the bad file from the good one, reason named
     ("missing", lambda path, good: None, "missing"),
     ("truncated", _truncated, "not readable"),
+    ("tail-cut", _tail_cut, "not readable: damaged, ROOT recovered only part of it"),
     ("empty", lambda path, good: path.write_bytes(b""), "not readable"),
     ("text", lambda path, good: path.write_text("not a ROOT file\n" * 40), "not readable"),
     ("other-tree", _other_tree, 'no tree "Mevlark"'),
@@ -172,6 +178,10 @@ MISFITS = [  # id, writes the file, what the error names
      'leaf "evt.fUniqueID" holds Int_t'),
     ("fixed-array-too-long", _listed(("hepg.E", "E[1300]/F", np.float32, 1300), values={"hepg.E": [1.0] * 1300}),
      'leaf "hepg.E" holds Float_t, up to 1300 values'),
+    ("fixed-array-one-value-too-long",
+     _listed(("hepg.E", f"E[{GROUP['hepg'].capacity + 1}]/F", np.float32, GROUP["hepg"].capacity + 1),
+             values={"hepg.E": [1.0] * (GROUP["hepg"].capacity + 1)}),
+     f'leaf "hepg.E" holds Float_t, up to {GROUP["hepg"].capacity + 1} values'),
     ("counter-as-array",
      _listed(("numMuObjs", "numMuObjs[3]/I", np.int32, 3), values={"numMuObjs": [1, 2, 3]}),
      'leaf "numMuObjs" holds Int_t, up to 3 values'),
@@ -200,6 +210,27 @@ def test_a_file_whose_leaves_do_not_fit_is_refused(good, tmp_path, capfd, flush,
     assert named in err and "misfit.root" in err
     for m, values in before.items():
         assert np.array_equal(member_array(ev, m), values), m
+
+
+FITTING = [  # id, writes a file whose leaves fill their members exactly, the member and its last value
+    ("fixed-array-of-the-capacity",
+     _listed(("hepg.E", f"E[{GROUP['hepg'].capacity}]/F", np.float32, GROUP["hepg"].capacity),
+             values={"hepg.E": np.arange(1, GROUP["hepg"].capacity + 1)}),
+     "hepg_E", GROUP["hepg"].capacity),
+    ("objects-up-to-the-capacity",
+     _listed(("muon", "muon/I", np.int32, 1), ("muon.Pt", "Pt[muon]/F", np.float32, MUONS - 1),
+             values={"muon": MUONS - 1, "muon.Pt": np.arange(1, MUONS)}),
+     "muon_Pt", MUONS - 1),
+]
+
+
+@pytest.mark.parametrize("write, member, last", [f[1:] for f in FITTING], ids=[f[0] for f in FITTING])
+def test_a_file_whose_leaves_fill_their_members_exactly_is_read(tmp_path, capfd, flush, write, member, last):
+    ev = event(open_tree(write(tmp_path / "full.root")))
+    assert ev.LoadTree(0) == 0 and ev.GetEntry(0) > 0
+    assert member_array(ev, member)[-1] == last
+    flush()
+    assert "Error in <Mevlark" not in capfd.readouterr().err
 
 
 def test_show_refuses_an_entry_over_capacity_as_getentry_does(tmp_path, capfd, flush):

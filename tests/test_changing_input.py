@@ -1,0 +1,242 @@
+"""Input that changes or disappears under the class: files rewritten or
+replaced between reads and during a study, trees whose file was closed or
+deleted, an output that must be whole before it replaces an earlier one."""
+import os
+import re
+import shutil
+
+import numpy as np
+import pytest
+
+from conftest import (GROUPS, ROOT, chain_of, entry, event, hepg_event, member_array, open_tree, run_root,
+                      run_root_process, summary, weight_table, write_file, write_leaflist)
+
+OUT = "Pdferr_hists.root"
+EARLIER = b"left from an earlier study\n"
+HEPG = next(g for g in GROUPS if g.name == "hepg")
+STUDY = "Mevlark t(c); t.Loop(); gSystem->Exit(!MevlarkStudy::gStudyCompleted);"
+
+
+def events(n, x=0.2):
+    """n entries that pass the cuts, with parton momentum fractions that depend on x."""
+    return [entry(hepg_event(partons=((2, 2212, x + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary()) for i in range(n)]
+
+
+def over_hepg(path, entries):
+    """A tree "Mevlark" of leaf lists whose every entry holds more hepg objects than the capacity."""
+    n = HEPG.capacity + 100
+    layout = [("hepg", "hepg/I", np.int32, 1), ("hepg.E", "E[hepg]/F", np.float32, n)]
+    return write_leaflist(path, layout, [{"hepg": n, "hepg.E": np.arange(1, n + 1)}] * entries)
+
+
+def rewrite_in_update_mode(path, entries):
+    """Writes a new cycle of the tree into path in UPDATE mode: the file keeps its UUID."""
+    n = HEPG.capacity + 100
+    buf_n, buf_e = np.zeros(1, np.int32), np.zeros(n, np.float32)
+    f = ROOT.TFile(str(path), "UPDATE")
+    tree = ROOT.TTree("Mevlark", "")
+    tree.Branch("hepg", buf_n, "hepg/I")
+    tree.Branch("hepg.E", buf_e, "E[hepg]/F")
+    buf_n[0], buf_e[:] = n, np.arange(1, n + 1)
+    for _ in range(entries):
+        tree.Fill()
+    tree.Write()
+    f.Close()
+
+
+def untouched(ev, members=("hepg_E", "hepg_Mass", "hepg_ID")):
+    return {m: member_array(ev, m).copy() for m in members}
+
+
+def same(ev, before):
+    return all(np.array_equal(member_array(ev, m), v) for m, v in before.items())
+
+
+# ---------------------------------------------------------------------------
+# Every file read through any path is checked, whatever address its tree has
+
+
+def test_a_rewritten_copy_in_a_chain_is_checked(tmp_path, capfd):
+    a = write_file(tmp_path / "a.root", events(2))
+    b = tmp_path / "b.root"
+    shutil.copy(a, b)
+    rewrite_in_update_mode(b, 2)  # same UUID, same entry count: only its layout tells it apart
+    ev = event(chain_of([a, b]))
+    assert ev.LoadTree(0) == 0 and ev.GetEntry(1) > 0
+    capfd.readouterr()
+    before = untouched(ev)
+    assert ev.LoadTree(2) == ROOT.kMevlarkCapacityExceeded and ev.GetEntry(3) == 0
+    assert same(ev, before)
+    assert f'group "hepg" holds up to {HEPG.capacity + 100}' in capfd.readouterr().err
+
+
+def test_a_file_replaced_after_show_moved_the_chain_is_checked(tmp_path, capfd, flush):
+    first = write_file(tmp_path / "first.root", events(2))
+    second = write_file(tmp_path / "second.root", events(2))
+    ev = event(chain_of([first, second]))
+    assert ev.LoadTree(0) == 0
+    ev.Show(3)  # moves the chain to the second file behind the class's back
+    os.replace(over_hepg(tmp_path / "new.root", 2), first)
+    capfd.readouterr()
+    before = untouched(ev)
+    assert ev.LoadTree(0) == ROOT.kMevlarkCapacityExceeded
+    ROOT.myentries = 2
+    ev.get_pdf(3)  # a pass reads through LoadTree too
+    flush()
+    err = capfd.readouterr().err
+    assert ROOT.MevlarkStudy.gPassFailed and "entry 0" in err and "first.root" in err
+    assert same(ev, before)
+
+
+# ---------------------------------------------------------------------------
+# Files that change while the study runs: the study stops at the first one
+
+ROOT.gInterpreter.Declare("""
+#include <TSystem.h>
+// Replaces (or removes) a file of a chain at the first change of tree after
+// the weight pass `afterSet` has filled its last entry.
+struct ChangeDuringStudy : public TObject {
+   std::string from, to; // copy from over to; remove to when from is empty
+   int afterSet = 0;
+   long lastEntry = 0;
+   bool done = false;
+   Bool_t Notify() override {
+      if (!done && Eventpdfwt[afterSet][lastEntry] != 0) {
+         done = true;
+         if (from.empty()) gSystem->Unlink(to.c_str());
+         else gSystem->CopyFile(from.c_str(), to.c_str(), kTRUE);
+      }
+      return kTRUE;
+   }
+};
+""")
+
+DURING = [  # id, entries of the replacement (None: removed), after which pass, what the error says
+    ("overwritten-during-the-passes", 10, 0, "it is another file now, of 10 entries (it had 10)"),
+    ("grown-during-the-passes", 50, 0, "it is another file now, of 50 entries (it had 10)"),
+    ("removed-during-the-passes", None, 0, "missing"),
+    ("overwritten-during-the-walk", 10, 45, "it is another file now"),
+]
+
+
+@pytest.mark.parametrize("entries, after, said", [d[1:] for d in DURING], ids=[d[0] for d in DURING])
+def test_a_file_that_changes_during_the_study_stops_it(tmp_path, monkeypatch, capfd, flush, entries, after, said):
+    files = [write_file(tmp_path / f"f{i}.root", events(10, 0.2 + 0.01 * i)) for i in range(10)]
+    other = write_file(tmp_path / "other.root", events(entries, 0.4)) if entries else ""
+    monkeypatch.chdir(tmp_path)
+    (tmp_path / OUT).write_bytes(EARLIER)
+    chain = chain_of(files)
+    ev = event(chain)
+    change = ROOT.ChangeDuringStudy()
+    change.__python_owns__ = False
+    change.to, change.afterSet, change.lastEntry = files[7], after, 99
+    change.__setattr__("from", other)
+    chain.SetNotify(change)
+    table = weight_table()
+    table[:, :100] = 0
+    capfd.readouterr()
+    ev.Loop()
+    chain.SetNotify(ROOT.nullptr)
+    flush()
+    out, err = capfd.readouterr()
+    assert change.done
+    assert re.search(rf"entry 7\d could not be read \(file {re.escape(files[7])} changed since the study checked it: "
+                     rf"{re.escape(said)}", err), err
+    assert "Num " not in out and not ROOT.MevlarkStudy.gStudyCompleted
+    assert (tmp_path / OUT).read_bytes() == EARLIER
+
+
+def test_a_file_replaced_between_two_studies_is_not_studied_from_the_old_one(tmp_path, monkeypatch, capfd, flush):
+    path = write_file(tmp_path / "in.root", events(10))
+    monkeypatch.chdir(tmp_path)
+    ev = event(chain_of([path]))
+    ev.Loop()
+    assert ROOT.MevlarkStudy.gStudyCompleted
+    first = (tmp_path / OUT).read_bytes()
+    os.replace(write_file(tmp_path / "new.root", events(20, 0.3)), path)
+    capfd.readouterr()
+    ev.Loop()
+    flush()
+    out, err = capfd.readouterr()
+    assert f"{path}: not the file that the chain holds open: it is another file now, of 20 entries (it had 10)" in err
+    assert "Getting PDF weights" not in out and not ROOT.MevlarkStudy.gStudyCompleted
+    assert (tmp_path / OUT).read_bytes() == first
+
+
+# ---------------------------------------------------------------------------
+# The output: whole on disk when Loop returns, and an earlier one kept until then
+
+WHOLE_AFTER_LOOP = ('{ TFile again("Pdferr_hists.root"); std::cout << "reopened " << again.TestBit(TFile::kRecovered) '
+                    '<< " " << again.GetListOfKeys()->GetSize() << std::endl; }')
+LIMIT_FILE_SIZE = ["#include <sys/resource.h>", "#include <csignal>",
+                   "signal(SIGXFSZ, SIG_IGN); rlimit lim{{{0}, {0}}}; setrlimit(RLIMIT_FSIZE, &lim);"]
+
+
+def run_study(tmp_path, path, *before):
+    chain = f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}");'
+    return run_root_process(".L Mevlark.C+", chain, f'gSystem->ChangeDirectory("{tmp_path}")', *before,
+                            STUDY.replace("gSystem->Exit", f"{WHOLE_AFTER_LOOP} gSystem->Exit"))
+
+
+def test_the_output_is_whole_when_loop_returns_and_a_failed_write_keeps_the_earlier_one(tmp_path):
+    path = write_file(tmp_path / "in.root", events(4))
+    done = run_study(tmp_path, path)
+    assert done.returncode == 0 and "reopened 0 8" in done.stdout, done.stderr[-3000:]
+    earlier = (tmp_path / OUT).read_bytes()
+    # The histograms do not fit at all; they fit, but the keys and header written last do not.
+    for limit in (4096, len(earlier) - 100):
+        done = run_study(tmp_path, path, *[line.format(limit) for line in LIMIT_FILE_SIZE])
+        assert done.returncode == 1, (limit, done.stderr[-3000:])
+        assert done.stderr.count(f"Error in <Mevlark::Loop>: {OUT} could not be written whole") == 1
+        assert "Negative PDF Error" in done.stdout  # the summary is printed as before
+        assert (tmp_path / OUT).read_bytes() == earlier
+        assert sorted(p.name for p in tmp_path.iterdir()) == sorted([OUT, "in.root"])
+
+
+# ---------------------------------------------------------------------------
+# Trees that are gone: every reading method says so and reads nothing
+
+GONE = [  # id, how the tree goes
+    ("file-closed", "f->Close();"),
+    ("file-deleted", "delete f;"),
+]
+READERS = ['std::cout << "entry " << t->GetEntry(0) << " load " << t->LoadTree(0) << std::endl;', "t->Show(0);",
+           "t->Show();", "t->Loop();", "delete t;", 'std::cout << "survived" << std::endl;']
+
+
+@pytest.mark.parametrize("goes", [g[1] for g in GONE], ids=[g[0] for g in GONE])
+def test_a_tree_whose_file_the_user_closed_is_not_read(tmp_path, goes):
+    path = write_file(tmp_path / "in.root", events(2))
+    out, err = run_root(".L Mevlark.C+", f'TFile *f = TFile::Open("{path}");',
+                        'Mevlark *t = new Mevlark((TTree*)f->Get("Mevlark"));', goes, *READERS)
+    assert "Break" not in out + err and "survived" in out, out + err
+    assert "entry 0 load -5" in out and "EVENT" not in out and "Getting PDF weights" not in out
+    assert err.count("was deleted") == 5 and "pass a live tree to Init" in err, err
+
+
+NO_TREE_LOADED = [  # id, the chain
+    ("chain-of-no-files", 'TChain *c = new TChain("Mevlark", "");'),
+    ("default-chain-in-a-wrong-folder", 'gEnv->SetValue("Mevlark.InputDir", "{missing}"); TChain *c = 0;'),
+]
+
+
+def test_show_without_a_loaded_tree_prints_nothing(tmp_path):
+    good = write_file(tmp_path / "in.root", events(2))
+    lines = [".L Mevlark.C+"]
+    for name, chain in NO_TREE_LOADED:
+        lines.append("{ " + chain.format(missing=tmp_path / "missing.root", good=good) +
+                     ' Mevlark t(c); t.Show(); std::cout << "shown ' + name + '" << std::endl; }')
+    out, err = run_root(*lines)
+    assert "Break" not in out + err, out + err
+    assert re.findall(r"^shown (\S+)$", out, re.M) == [n for n, _ in NO_TREE_LOADED], out + err
+    assert "=====" not in out and "EVENT" not in out
+
+
+def test_init_refuses_a_tree_deleted_with_another_objects_file(tmp_path):
+    path = write_file(tmp_path / "in.root", events(2))
+    out, err = run_root(".L Mevlark.C+", f'TFile *f = new TFile("{path}");',
+                        'Mevlark *a = new Mevlark((TTree*)f->Get("Mevlark"));', "Mevlark *b = new Mevlark(*a);",
+                        "delete a;", "b->Init(b->fChain);",
+                        'std::cout << "after init " << b->GetEntry(0) << std::endl;', "delete b;")
+    assert "Break" not in out + err and "after init 0" in out, out + err
+    assert "Error in <Mevlark::Init>: the tree passed was deleted" in err and "pass a live tree to Init" in err
