@@ -3867,9 +3867,16 @@ void Mevlark::Init(TTree *tree)
    fChain = tree;
    fCurrent = -1;
    fChain->SetMakeClass(1);
+   // A chain that has no tree to read binds for the files it reaches later;
+   // ROOT would say so once per leaf, the class says it once.
+   const bool noTree = !MevlarkLoadFirstTree(fChain);
+   const Int_t level = gErrorIgnoreLevel;
+   if (noTree)
+      gErrorIgnoreLevel = kError;
 #define MEVLARK_BIND(address, handle, branch) fChain->SetBranchAddress(branch, address);
    MEVLARK_BRANCHES(MEVLARK_BIND)
 #undef MEVLARK_BIND
+   gErrorIgnoreLevel = level;
    Notify();
    // Says at once when the file that the tree reads now does not fit.
    if (fChain->GetTree())
@@ -3878,10 +3885,13 @@ void Mevlark::Init(TTree *tree)
 
 Bool_t Mevlark::Notify()
 {
-   // Fetch every branch handle of the current file.
+   // Fetch every branch handle of the current file.  A chain with no tree
+   // loaded has no branch to give: the handles are null, and no look-up makes
+   // the chain try its files again.
    if (!fChain || MevlarkTreeGone(*this, "Mevlark::Notify"))
       return kTRUE;
-#define MEVLARK_FETCH(address, handle, branch) handle = fChain->GetBranch(branch);
+   const bool none = !fChain->GetTree();
+#define MEVLARK_FETCH(address, handle, branch) handle = none ? nullptr : fChain->GetBranch(branch);
    MEVLARK_BRANCHES(MEVLARK_FETCH)
 #undef MEVLARK_FETCH
    return kTRUE;

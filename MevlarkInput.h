@@ -250,6 +250,35 @@ bool MevlarkAttach(TTree *tree)
    return true;
 }
 
+// Loads the first tree that a chain can read, as its first look-up would, and
+// tells whether it has a tree to read.  ROOT's line for each file that does
+// not open is replaced by one line of the class: the study names every such
+// file before it reads any.
+bool MevlarkLoadFirstTree(TTree *input)
+{
+   auto *chain = dynamic_cast<TChain *>(input);
+   if (!chain || chain->GetTree())
+      return true;
+   const Int_t files = chain->GetListOfFiles()->GetEntries();
+   if (files > 0) {
+      const Int_t level = gErrorIgnoreLevel;
+      gErrorIgnoreLevel = kFatal;
+      chain->LoadTree(0);
+      gErrorIgnoreLevel = level;
+   }
+   if (!chain->GetTree() && files == 0)
+      Warning("Mevlark::Init", "chain \"%s\" has no files yet: its leaves are bound for the files added later",
+              chain->GetName());
+   else if (!chain->GetTree())
+      Warning("Mevlark::Init", "chain \"%s\" has no tree to read: none of its %d files opens with its tree; its "
+                               "leaves are bound for the files that it reaches later",
+              chain->GetName(), files);
+   else if (chain->GetTreeNumber() > 0)
+      Warning("Mevlark::Init", "chain \"%s\": its first %d file(s) do not open with its tree; its entries start in %s",
+              chain->GetName(), chain->GetTreeNumber(), chain->GetCurrentFile()->GetName());
+   return chain->GetTree() != nullptr;
+}
+
 // True when the tree of ev was deleted since Init attached it; where names the
 // caller of the error line, none for silence.
 bool MevlarkTreeGone(const Mevlark &ev, const char *where)

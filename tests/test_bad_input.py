@@ -324,3 +324,28 @@ def test_the_class_library_asks_for_the_pdf_layer_by_name():
     dynamic = subprocess.run(["readelf", "-d", str(REPO / "Mevlark_C.so")], capture_output=True, text=True).stdout
     needed = re.findall(r"\(NEEDED\).*\[(.*MevlarkPdf.*)\]", dynamic)
     assert needed == ["MevlarkPdf_cxx.so"]
+
+
+# ---------------------------------------------------------------------------
+# A chain with no tree to read says so in a few lines
+
+NO_TREE = [  # id, lines before the study's, what the class says, lines in all at most
+    ("wrong-input-folder", ['gEnv->SetValue("Mevlark.InputDir", "{missing}");', "Mevlark t; t.Loop();"],
+     "has no tree to read: none of its 40 files opens", 45),
+    ("chain-of-no-files", ['TChain *c = new TChain("Mevlark", ""); c->Add("{missing}/*.root");', "Mevlark t(c);"],
+     "has no files yet", 2),
+]
+
+
+@pytest.mark.parametrize("script, said, most", [n[1:] for n in NO_TREE], ids=[n[0] for n in NO_TREE])
+def test_a_chain_with_no_tree_to_read_prints_a_few_lines(tmp_path, script, said, most):
+    out, err = run_root(".L Mevlark.C+", *[line.format(missing=tmp_path / "nowhere") for line in script])
+    lines = [l for l in (out + err).splitlines() if l.strip() and "no dictionary for class" not in l]
+    assert said in err and len(lines) <= most, "\n".join(lines[:20])
+    if "Loop" in script[-1]:
+        assert err.count(f"{tmp_path}/nowhere/mevlark_ttbar_") == 40 and err.count("Error in <Mevlark::Loop>") == 1
+
+
+def test_a_chain_whose_first_file_is_missing_binds_the_rest(good, tmp_path):
+    ev = event(chain_of([tmp_path / "missing.root", good]))
+    assert ev.GetEntry(1) > 0 and ev.hepg_ == 8 and member_array(ev, "hepg_E")[6] == pytest.approx(TOPS[0][3])
