@@ -167,8 +167,8 @@ void AddEigenvectorPair(Double_t a1, Double_t a2, Double_t a0, Double_t &sumpls,
 bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<MevlarkLeaf> &leaves, Long64_t &seen)
 {
    const Int_t local = ev.LoadTree(jentry);
-   const std::string problem =
-      local < 0 ? "" : MevlarkPassFileProblem(ev, jentry, local, leaves, gCheckedInput, seen);
+   const std::string problem = local < 0 ? MevlarkUnloadedEntryProblem(jentry, gCheckedInput)
+                                         : MevlarkPassFileProblem(ev, jentry, local, leaves, gCheckedInput, seen);
    const Int_t bytes = local < 0 || !problem.empty() ? 0 : ev.fChain->GetEntry(jentry, 0);
    if (local >= 0 && problem.empty() && bytes >= 0)
       return true;

@@ -597,7 +597,21 @@ std::string MevlarkRecordedFileProblem(const MevlarkInputRecord &record, Int_t i
    std::string problem = MevlarkOpenProblem(was.path.c_str(), was.tree.c_str(), file, tree);
    if (problem.empty())
       problem = MevlarkIdChange(was.id, MevlarkIdOf(tree));
-   return problem.empty() ? "it is no longer where the input expects it" : problem;
+   return problem;
+}
+
+// Why entry of a pass could not be positioned (LoadTree gave a negative
+// value): the change of its recorded file, or empty when none is seen.
+std::string MevlarkUnloadedEntryProblem(Long64_t entry, const MevlarkInputRecord *record)
+{
+   const Int_t index = record ? record->FileOf(entry) : -1;
+   if (index < 0)
+      return "";
+   const std::string change = MevlarkRecordedFileProblem(*record, index);
+   return change.empty() ? ""
+                         : TString::Format("file %s changed since the study checked it: %s",
+                                           record->files[index].path.c_str(), change.c_str())
+                              .Data();
 }
 
 // The name of the file that holds entry of ev's input: the recorded one when
@@ -633,10 +647,10 @@ std::string MevlarkPassFileProblem(const Mevlark &ev, Long64_t entry, Long64_t l
       std::string change;
       if (index < 0)
          change = "the input has more entries than its files had";
-      else if (index != number || entry - local != record->files[index].first)
-         change = MevlarkRecordedFileProblem(*record, index);
-      else
+      else if (index == number && entry - local == record->files[index].first)
          change = MevlarkIdChange(record->files[index].id, check.id);
+      else if ((change = MevlarkRecordedFileProblem(*record, index)).empty())
+         change = "the chain reads its entries from another file";
       if (!change.empty())
          return TString::Format("file %s changed since the study checked it: %s",
                                 MevlarkFileNameOf(ev, entry, record).c_str(), change.c_str())

@@ -111,37 +111,38 @@ struct ChangeDuringStudy : public TObject {
 };
 """)
 
+FILES, PER_FILE, CHANGED = 3, 3, 1  # the chain, and the file that changes under it
 DURING = [  # id, entries of the replacement (None: removed), after which pass, what the error says
-    ("overwritten-during-the-passes", 10, 0, "it is another file now, of 10 entries (it had 10)"),
-    ("grown-during-the-passes", 50, 0, "it is another file now, of 50 entries (it had 10)"),
+    ("overwritten-during-the-passes", PER_FILE, 0, f"it is another file now, of {PER_FILE} entries (it had 3)"),
+    ("grown-during-the-passes", 5 * PER_FILE, 0, f"it is another file now, of {5 * PER_FILE} entries (it had 3)"),
     ("removed-during-the-passes", None, 0, "missing"),
-    ("overwritten-during-the-walk", 10, 45, "it is another file now"),
+    ("overwritten-during-the-walk", PER_FILE, 45, "it is another file now"),
 ]
 
 
 @pytest.mark.parametrize("entries, after, said", [d[1:] for d in DURING], ids=[d[0] for d in DURING])
 def test_a_file_that_changes_during_the_study_stops_it(tmp_path, monkeypatch, capfd, flush, entries, after, said):
-    files = [write_file(tmp_path / f"f{i}.root", events(10, 0.2 + 0.01 * i)) for i in range(10)]
+    files = [write_file(tmp_path / f"f{i}.root", events(PER_FILE, 0.2 + 0.01 * i)) for i in range(FILES)]
     other = write_file(tmp_path / "other.root", events(entries, 0.4)) if entries else ""
     monkeypatch.chdir(tmp_path)
     (tmp_path / OUT).write_bytes(EARLIER)
     chain = chain_of(files)
     ev = event(chain)
     change = ROOT.ChangeDuringStudy()
-    change.__python_owns__ = False
-    change.to, change.afterSet, change.lastEntry = files[7], after, 99
-    change.__setattr__("from", other)
+    change.to, change.afterSet, change.lastEntry = files[CHANGED], after, FILES * PER_FILE - 1
+    setattr(change, "from", other)
     chain.SetNotify(change)
     table = weight_table()
-    table[:, :100] = 0
+    table[:, :FILES * PER_FILE] = 0
     capfd.readouterr()
     ev.Loop()
     chain.SetNotify(ROOT.nullptr)
     flush()
     out, err = capfd.readouterr()
     assert change.done
-    assert re.search(rf"entry 7\d could not be read \(file {re.escape(files[7])} changed since the study checked it: "
-                     rf"{re.escape(said)}", err), err
+    first = CHANGED * PER_FILE
+    assert re.search(rf"entry ({first}|{first + 1}|{first + 2}) could not be read \(file {re.escape(files[CHANGED])} "
+                     rf"changed since the study checked it: {re.escape(said)}", err), err
     assert "Num " not in out and not ROOT.MevlarkStudy.gStudyCompleted
     assert (tmp_path / OUT).read_bytes() == EARLIER
 
