@@ -20,7 +20,6 @@ sys.path.insert(0, str(REPO / "tools"))
 import genrecord  # noqa: E402
 
 ROOT.gROOT.SetBatch(True)
-ROOT.gErrorIgnoreLevel = ROOT.kWarning + 1  # the writer's classes have no dictionary on reading: expected
 
 # Built and loaded as a ROOT session in the checkout does: rootlogon.C builds
 # the PDF layer and the class and loads the layer, then the class is loaded.
@@ -140,10 +139,16 @@ def weight_table():
     return np.ctypeslib.as_array((ctypes.c_float * (46 * 50000)).from_address(address)).reshape(46, 50000)
 
 
+# What the fixture helpers below made for the running test: released when it
+# ends (each fixture file's tree holds about 16 MB of baskets).
+MADE = {"events": [], "chains": [], "files": []}
+
+
 def open_tree(path):
     f = ROOT.TFile.Open(str(path))
     tree = f.Get("Mevlark")
     ROOT.SetOwnership(f, False)
+    MADE["files"].append(f)
     return tree
 
 
@@ -152,14 +157,43 @@ def chain_of(paths):
     for p in paths:
         chain.Add(f"{p}/Mevlark", ROOT.TTree.kMaxEntries)
     ROOT.SetOwnership(chain, False)
+    MADE["chains"].append(chain)
     return chain
 
 
 def event(tree):
-    """A Mevlark bound to tree, never deleted by Python (ROOT owns the files)."""
+    """A Mevlark bound to tree; released with its tree when the test ends."""
     ev = ROOT.Mevlark(tree)
     ROOT.SetOwnership(ev, False)
+    MADE["events"].append(ev)
     return ev
+
+
+def _delete(obj, cls):
+    ROOT.gInterpreter.ProcessLine(f"delete ({cls}*){ROOT.addressof(obj)};")
+
+
+def release_made():
+    """Deletes the events, chains and files made so far: the events unbound
+    first, so that nothing reads into their members, and no file twice."""
+    events, chains, files = (MADE.pop(k) for k in ("events", "chains", "files"))
+    MADE.update(events=[], chains=[], files=[])
+    for ev in events:
+        ev.fChain = ROOT.nullptr  # its destructor then closes nothing
+    for chain in chains:
+        _delete(chain, "TChain")  # with the file it has open
+    open_files = ROOT.gROOT.GetListOfFiles()
+    for f in files:
+        if open_files.FindObject(f):
+            _delete(f, "TFile")
+    for ev in events:
+        _delete(ev, "Mevlark")
+
+
+@pytest.fixture(autouse=True)
+def release_what_the_test_made():
+    yield
+    release_made()
 
 
 def run_root_process(*lines, cwd=REPO, env=None, timeout=600):

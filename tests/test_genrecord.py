@@ -27,6 +27,9 @@ BAD_ROWS = [
     ("plain\ta_x\tInt_t", "plain\tn\tInt_t", "repeated member name a_x"),
     ("plain\ta\tInt_t", "plain\tn\tInt_t", "repeated branch name a (first at"),
     ("group\ta\t2", "leaf\tb.fBits\tUInt_t", "repeated member name a_"),
+    ("group\tc\t0", "leaf\tb.fBits\tUInt_t", "group c: a capacity must be at least 1, not 0"),
+    ("plain\ts\tChar_t\t0", "plain\tn\tInt_t", "s: a dimension must be at least 1, not 0"),
+    ("leaf\ta.y\tFloat_t\t2 0", "leaf\ta.x\tFloat_t\t2", "a.y: a dimension must be at least 1, not 0"),
 ]
 
 
@@ -67,6 +70,26 @@ def changed_lines(old, new):
     """(removed, added) lines from old to new."""
     diff = [d for d in difflib.unified_diff(old, new, n=0, lineterm="") if not d.startswith(("---", "+++", "@@"))]
     return [d[1:] for d in diff if d[0] == "-"], [d[1:] for d in diff if d[0] == "+"]
+
+
+PLAIN_LEAVES = [
+    # row, the arguments of the writer's booking of its branch: name, address, leaf list
+    ("plain\tv\tInt_t", '"v", &p.v, "v/I"'),
+    ("plain\tv\tUInt_t", '"v", &p.v, "v/i"'),
+    ("plain\tv\tShort_t", '"v", &p.v, "v/S"'),
+    ("plain\tv\tUChar_t", '"v", &p.v, "v/b"'),
+    ("plain\tv\tFloat_t", '"v", &p.v, "v/F"'),
+    ("plain\tv\tDouble_t", '"v", &p.v, "v/D"'),
+    ("plain\tv\tChar_t\t40", '"v", p.v, "v/C"'),
+    ("plain\tv\tDouble_t\t2 3", '"v", p.v, "v[2][3]/D"'),
+]
+
+
+@pytest.mark.parametrize("row, booking", PLAIN_LEAVES, ids=[" ".join(r.split("\t")[2:]) for r, _ in PLAIN_LEAVES])
+def test_a_plain_leaf_of_each_type_is_booked_with_its_leaf_list(tmp_path, row, booking):
+    path, _ = table_with(tmp_path, SMALL_TABLE, row, "plain\tn\tInt_t")
+    _, writer = generated(path)
+    assert f"   t->Branch({booking});" in writer, [line for line in writer if '"v"' in line]
 
 
 ONE_MORE_MEMBER = [

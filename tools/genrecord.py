@@ -13,6 +13,7 @@ Run without arguments to rewrite the files, with --check to fail when they
 are out of date.
 """
 import argparse
+import math
 import pathlib
 import re
 import sys
@@ -23,7 +24,9 @@ CLASS_HEADER = ROOT_DIR / "Mevlark.h"
 WRITER_HEADER = ROOT_DIR / "sample" / "MevlarkRecord.h"
 
 TYPES = {"Int_t", "UInt_t", "Short_t", "UChar_t", "Char_t", "Float_t", "Double_t"}
-LEAFLIST_CODE = {"Int_t": "I", "Char_t": "C"}
+# ROOT's leaf-list type code of a plain leaf of each type; a plain Char_t leaf is a string.
+LEAFLIST_CODE = {"Int_t": "I", "UInt_t": "i", "Short_t": "S", "UChar_t": "b", "Char_t": "C",
+                 "Float_t": "F", "Double_t": "D"}
 TOBJECT_LEAVES = ("fUniqueID", "fBits")
 
 
@@ -88,6 +91,8 @@ def typed_row(where, cols):
     if cols[2] not in TYPES:
         fail(where, f"unknown type {cols[2]}")
     dims = tuple(number(where, d, "a dimension") for d in cols[3].split()) if len(cols) > 3 else ()
+    if any(d < 1 for d in dims):
+        fail(where, f"{cols[1]}: a dimension must be at least 1, not {min(dims)}")
     return cols[1], cols[2], dims
 
 
@@ -127,7 +132,10 @@ def read_table(path=TABLE):
         if kind == "group":
             if len(cols) < 3:
                 fail(where, "a group row needs a name and a capacity")
-            block = Group(cols[1], number(where, cols[2], "a capacity"), where)
+            capacity = number(where, cols[2], "a capacity")
+            if capacity < 1:
+                fail(where, f"group {cols[1]}: a capacity must be at least 1, not {capacity}")
+            block = Group(cols[1], capacity, where)
             groups.append(block)
             m = Member("count", block.name + "_", "Int_t", group=block)
         elif kind == "leaf":
@@ -226,6 +234,12 @@ def writer_class(g):
     return "\n".join(lines)
 
 
+def fill_elements(indent, target, m, value):
+    """Lines that set every element of m's array target to value, which may use the flat index k."""
+    return [f"{indent}for (Int_t k = 0; k < {math.prod(m.dims)}; ++k)",
+            f"{indent}   (&{target}{'[0]' * len(m.dims)})[k] = ({m.ctype}){value};"]
+
+
 def pattern_fill(members, groups):
     """Code that gives every stored value of one entry a distinct pattern value.
     Each value derives from its member's name, not its position, so that adding
@@ -243,17 +257,15 @@ def pattern_fill(members, groups):
             elif not m.dims:
                 out.append(f"      o->{m.leaf} = ({m.ctype}){value};")
             else:
-                flat = 1
-                for d in m.dims:
-                    flat *= d
-                out.append(f"      for (Int_t k = 0; k < {flat}; ++k)")
-                out.append(f"         (&o->{m.leaf}{'[0]' * len(m.dims)})[k] = ({m.ctype}){value};")
+                out += fill_elements("      ", f"o->{m.leaf}", m, value)
         out.append("   }")
     for m in members:
         if m.kind != "plain":
             continue
         if m.ctype == "Char_t":
             out.append(f'   MevlarkPatternString(p.{m.name}, {m.dims[0]}, "{m.name}", entry);')
+        elif m.dims:
+            out += fill_elements("   ", f"p.{m.name}", m, f'MevlarkPattern("{m.name}", 0, k, entry)')
         else:
             out.append(f'   p.{m.name} = ({m.ctype})MevlarkPattern("{m.name}", 0, 0, entry);')
     return "\n".join(out)
@@ -271,9 +283,10 @@ def writer_header(members, groups):
             booking.append(f"   t->Branch(\"{m.group.name}\", &groups[{gi}], bufsize, 99);")
             gi += 1
         elif m.kind == "plain":
-            code = LEAFLIST_CODE[m.ctype]
+            # A string leaf takes its length from the text it stores; a number array's dimensions go in its name.
+            shape = "" if m.ctype == "Char_t" else "".join(f"[{d}]" for d in m.dims)
             addr = f"p.{m.name}" if m.dims else f"&p.{m.name}"
-            booking.append(f"   t->Branch(\"{m.name}\", {addr}, \"{m.name}/{code}\");")
+            booking.append(f"   t->Branch(\"{m.name}\", {addr}, \"{m.name}{shape}/{LEAFLIST_CODE[m.ctype]}\");")
     group_rows = ",\n".join(
         f"   {{\"{g.name}\", \"{g.class_name}\", {g.capacity}}}" for g in groups)
     pragmas = "\n".join(f"#pragma link C++ class {g.class_name}+;" for g in groups)
