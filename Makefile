@@ -35,7 +35,7 @@ run: sample lib
 
 test: setup
 	python3 tools/genrecord.py --check
-	$(PYTHON) -m pytest -q tests
+	$(PYTHON) -m pytest -q -n 2 --dist loadfile tests
 
 bench: setup
 	$(PYTHON) bench/bench_loop.py

@@ -1,6 +1,7 @@
 """Shared test fixtures: ROOT with the project's libraries, the record table,
 fixture files written by the project's own writer, and raw member access."""
 import ctypes
+import fcntl
 import os
 import pathlib
 import subprocess
@@ -23,13 +24,17 @@ ROOT.gROOT.SetBatch(True)
 
 # Built and loaded as a ROOT session in the checkout does: rootlogon.C builds
 # the PDF layer and the class and loads the layer, then the class is loaded.
+# The suite may run in several processes: the writer is built under the
+# lock that rootlogon.C builds the class under.
 _cwd = os.getcwd()
 os.chdir(REPO)
 try:
     ROOT.gROOT.Macro("rootlogon.C")
-    for macro in ("sample/MevlarkWriter.C", "Mevlark.C"):
-        if ROOT.gROOT.LoadMacro(f"{macro}+") != 0:
-            raise RuntimeError(f"cannot build {macro}")
+    with open(REPO / ".mevlark-build.lock", "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        for macro in ("sample/MevlarkWriter.C", "Mevlark.C"):
+            if ROOT.gROOT.LoadMacro(f"{macro}+") != 0:
+                raise RuntimeError(f"cannot build {macro}")
 finally:
     os.chdir(_cwd)
 

@@ -1,7 +1,9 @@
 """Input that the class must refuse or survive whole: unreadable files in a
 chain, leaves that do not fit their members in any layout, Show of a refused
-entry, objects that share a tree, and the batch run's exit status."""
+entry, objects that share a tree, the batch run's exit status, and the libraries
+built from outside the checkout."""
 import re
+import shutil
 import subprocess
 
 import numpy as np
@@ -319,11 +321,42 @@ def test_batch_run_exit_status(good, tmp_path, files, status):
     assert (tmp_path / OUT).exists() == (status == 0)
 
 
+def pdf_layer_needed(library):
+    """The NEEDED entries of library that name the PDF layer."""
+    dynamic = subprocess.run(["readelf", "-d", str(library)], capture_output=True, text=True).stdout
+    return re.findall(r"\(NEEDED\).*\[(.*MevlarkPdf.*)\]", dynamic)
+
+
 def test_the_class_library_asks_for_the_pdf_layer_by_name():
     # By name, the copy that rootlogon.C loaded serves wherever the checkout is moved or copied.
-    dynamic = subprocess.run(["readelf", "-d", str(REPO / "Mevlark_C.so")], capture_output=True, text=True).stdout
-    needed = re.findall(r"\(NEEDED\).*\[(.*MevlarkPdf.*)\]", dynamic)
-    assert needed == ["MevlarkPdf_cxx.so"]
+    assert pdf_layer_needed(REPO / "Mevlark_C.so") == ["MevlarkPdf_cxx.so"]
+
+
+# The README's lines for a ROOT session outside the checkout that load the class.
+OUTSIDE = re.findall(r"^root \[\d\] (\.[xL] /path/to/checkout/\S+)$", (REPO / "README.md").read_text(), re.M)
+
+
+def test_the_route_outside_the_checkout_builds_libraries_that_load_after_a_move(tmp_path):
+    # The sources of a checkout whose libraries are not built yet, used from a working folder outside it.
+    checkout, moved, elsewhere = tmp_path / "checkout", tmp_path / "moved", tmp_path / "elsewhere"
+    for source in [*REPO.glob("Mevlark*.[hC]"), *REPO.glob("pdf/*.h"), *REPO.glob("pdf/*.cxx")]:
+        (checkout / source.relative_to(REPO)).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(source, checkout / source.relative_to(REPO))
+    elsewhere.mkdir()
+    usable = 'std::cout << "usable in " << gSystem->WorkingDirectory() << " " << sizeof(Mevlark) << std::endl;'
+    for place, builds in ((checkout, 2), (moved, 0)):
+        if place == moved:
+            checkout.rename(moved)
+        # A debug build is quicker to make and records the same names.
+        done = run_root_process("gSystem->SetAclicMode(TSystem::kDebug);",
+                                *[line.replace("/path/to/checkout", str(place)) for line in OUTSIDE], usable,
+                                cwd=elsewhere)
+        said = done.stdout + done.stderr
+        assert "Problems declaring payload" not in said and "cannot open shared object" not in said, said[:3000]
+        assert f"usable in {elsewhere} {ROOT.TClass.GetClass('Mevlark').Size()}" in done.stdout, said[-3000:]
+        assert said.count("creating shared library") == builds, said[-3000:]
+        assert pdf_layer_needed(place / "Mevlark_C.so") == ["MevlarkPdf_cxx.so"]
+        assert list(elsewhere.iterdir()) == []
 
 
 # ---------------------------------------------------------------------------

@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 
 ROOT_VERSION=0.1a12      # ROOT 6.40 from the Python registry (pre-release wheel)
 PYTEST_VERSION=8.3.4
+XDIST_VERSION=3.6.1       # runs the suite on two processes
+EXECNET_VERSION=2.1.1
 
 missing=()
 if ! command -v python3 >/dev/null; then
@@ -22,13 +24,13 @@ if ((${#missing[@]})); then
   exit 1
 fi
 
-stamp=.venv/.installed-root-$ROOT_VERSION-pytest-$PYTEST_VERSION
+stamp=.venv/.installed-root-$ROOT_VERSION-pytest-$PYTEST_VERSION-xdist-$XDIST_VERSION
 if [[ -f $stamp ]]; then
   exit 0
 fi
 [[ -x .venv/bin/python ]] || python3 -m venv .venv
 .venv/bin/python -m pip install --quiet --disable-pip-version-check \
-  "ROOT==$ROOT_VERSION" "pytest==$PYTEST_VERSION"
+  "ROOT==$ROOT_VERSION" "pytest==$PYTEST_VERSION" "pytest-xdist==$XDIST_VERSION" "execnet==$EXECNET_VERSION"
 .venv/bin/python - <<'PY'
 import warnings
 warnings.filterwarnings("ignore", category=UserWarning, module="ROOT")  # the pre-release notice
