@@ -255,8 +255,7 @@ const char *const kOutputName = "Pdferr_hists.root";
 bool OutputWhole(const char *path, std::initializer_list<TH1 *> hists)
 {
    TDirectory::TContext keep;
-   const Int_t level = gErrorIgnoreLevel; // a failure is reported once, by the caller
-   gErrorIgnoreLevel = kFatal;
+   MevlarkQuiet quiet; // a failure is reported once, by the caller
    std::unique_ptr<TFile> file(TFile::Open(path, "READ"));
    bool whole = file && !file->IsZombie() && !file->TestBit(TFile::kRecovered) && file->GetSize() == file->GetEND() &&
                 file->GetListOfKeys()->GetSize() == Int_t(hists.size());
@@ -268,7 +267,6 @@ bool OutputWhole(const char *path, std::initializer_list<TH1 *> hists)
    }
    for (TH1 *h : hists)
       whole = whole && std::unique_ptr<TH1>(file->Get<TH1>(h->GetName())) != nullptr;
-   gErrorIgnoreLevel = level;
    return whole;
 }
 
@@ -298,10 +296,10 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
    Error("Mevlark::Loop", "%s could not be written whole in %s: the study did not complete, an earlier %s is left as "
                           "it was",
          kOutputName, gSystem->WorkingDirectory(), kOutputName);
-   const Int_t level = gErrorIgnoreLevel; // ROOT would repeat its write errors on closing
-   gErrorIgnoreLevel = kFatal;
-   delete fn;
-   gErrorIgnoreLevel = level;
+   {
+      MevlarkQuiet quiet; // ROOT would repeat its write errors on closing
+      delete fn;
+   }
    gSystem->Unlink(partial);
    return false;
 }

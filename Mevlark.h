@@ -16,21 +16,14 @@
 #include <TROOT.h>
 #include <TBranch.h>
 #include <TChain.h>
-#include <TChainElement.h>
 #include <TEnv.h>
-#include <TError.h>
 #include <TFile.h>
-#include <TLeaf.h>
-#include <TLeafC.h>
-#include <TList.h>
 #include <TString.h>
 #include <TTree.h>
-#include <TUUID.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 // Largest number of objects per entry of each object group.
@@ -3845,12 +3838,13 @@ Int_t Mevlark::LoadTree(Int_t entry)
    }
    // Another file: another tree number, or a tree that no path has read yet
    // (GetEntry or Show moved the chain away and back).
-   if (fChain->GetTreeNumber() != fCurrent || !MevlarkKnownCheck(tree)) {
+   const MevlarkCheck *known = MevlarkKnownCheck(tree);
+   if (fChain->GetTreeNumber() != fCurrent || !known) {
       fCurrent = fChain->GetTreeNumber();
       Notify();
       return MevlarkFits(*this, tree, true) ? centry : kMevlarkCapacityExceeded;
    }
-   return MevlarkFits(*this, tree, false) ? centry : kMevlarkCapacityExceeded;
+   return MevlarkFits(*known) ? centry : kMevlarkCapacityExceeded;
 }
 
 void Mevlark::Init(TTree *tree)
@@ -3869,14 +3863,12 @@ void Mevlark::Init(TTree *tree)
    fChain->SetMakeClass(1);
    // A chain that has no tree to read binds for the files it reaches later;
    // ROOT would say so once per leaf, the class says it once.
-   const bool noTree = !MevlarkLoadFirstTree(fChain);
-   const Int_t level = gErrorIgnoreLevel;
-   if (noTree)
-      gErrorIgnoreLevel = kError;
+   {
+      MevlarkQuiet quiet(MevlarkLoadFirstTree(fChain) ? gErrorIgnoreLevel : kError);
 #define MEVLARK_BIND(address, handle, branch) fChain->SetBranchAddress(branch, address);
-   MEVLARK_BRANCHES(MEVLARK_BIND)
+      MEVLARK_BRANCHES(MEVLARK_BIND)
 #undef MEVLARK_BIND
-   gErrorIgnoreLevel = level;
+   }
    Notify();
    // Says at once when the file that the tree reads now does not fit.
    if (fChain->GetTree())

@@ -42,6 +42,19 @@
 
 namespace {
 
+// Silences ROOT's lines below level while it lives; the class says in its
+// own words what they would have said.
+class MevlarkQuiet {
+public:
+   explicit MevlarkQuiet(Int_t level = kFatal) : fSaved(gErrorIgnoreLevel) { gErrorIgnoreLevel = level; }
+   ~MevlarkQuiet() { gErrorIgnoreLevel = fSaved; }
+   MevlarkQuiet(const MevlarkQuiet &) = delete;
+   MevlarkQuiet &operator=(const MevlarkQuiet &) = delete;
+
+private:
+   const Int_t fSaved;
+};
+
 // ---------------------------------------------------------------------------
 // What each bound member takes
 
@@ -261,10 +274,8 @@ bool MevlarkLoadFirstTree(TTree *input)
       return true;
    const Int_t files = chain->GetListOfFiles()->GetEntries();
    if (files > 0) {
-      const Int_t level = gErrorIgnoreLevel;
-      gErrorIgnoreLevel = kFatal;
+      MevlarkQuiet quiet;
       chain->LoadTree(0);
-      gErrorIgnoreLevel = level;
    }
    if (!chain->GetTree() && files == 0)
       Warning("Mevlark::Init", "chain \"%s\" has no files yet: its leaves are bound for the files added later",
@@ -326,17 +337,20 @@ std::string MevlarkMisfit(const Mevlark &ev, TTree *tree, BranchOf branch)
                                          name, count, file, capacity)
                             .Data());
    };
-   TLeaf *leaf = nullptr;
+   // A group's count or a string's length, against what its members hold.
+   auto over = [&](const char *what, const char *name, TBranch *b, Int_t limit) {
+      TLeaf *count = first(b);
+      return count && count->GetMaximum() > limit ? excess(what, name, count->GetMaximum(), limit) : std::string();
+   };
+   std::string why;
 #define MEVLARK_CHECK_GROUP(name, handle, capacity)                                                          \
-   leaf = first(branch(ev.handle, name));                                                                   \
-   if (leaf && leaf->GetMaximum() > capacity)                                                               \
-      return excess("group", name, leaf->GetMaximum(), capacity);
+   if (!(why = over("group", name, branch(ev.handle, name), capacity)).empty())                             \
+      return why;
    MEVLARK_GROUPS(MEVLARK_CHECK_GROUP)
 #undef MEVLARK_CHECK_GROUP
 #define MEVLARK_CHECK_STRING(name, handle, length)                                                           \
-   leaf = first(branch(ev.handle, name));                                                                   \
-   if (leaf && leaf->GetMaximum() > length)                                                                 \
-      return excess("string", name, leaf->GetMaximum(), length);
+   if (!(why = over("string", name, branch(ev.handle, name), length)).empty())                              \
+      return why;
    MEVLARK_STRINGS(MEVLARK_CHECK_STRING)
 #undef MEVLARK_CHECK_STRING
    for (const MevlarkMemberSpec &m : MevlarkMemberSpecs()) {
@@ -348,7 +362,7 @@ std::string MevlarkMisfit(const Mevlark &ev, TTree *tree, BranchOf branch)
          return TString::Format("branch \"%s\" holds %d leaves in file %s; its member takes one", m.branch, nleaves,
                                 file)
             .Data();
-      leaf = first(b);
+      TLeaf *leaf = first(b);
       const Long64_t values = MevlarkLargestRead(leaf);
       if (std::strcmp(leaf->GetTypeName(), m.type) != 0 || values > m.values)
          return TString::Format("leaf \"%s\" holds %s, up to %lld values per entry, in file %s; its member takes %s, "
@@ -399,15 +413,19 @@ const MevlarkCheck &MevlarkCheckOf(const Mevlark &ev, TTree *tree, bool freshHan
    return check;
 }
 
-// True when the file of tree fits the members; otherwise one error line says
+// True when the checked file fits the members; otherwise one error line says
 // why and its entries are not read.
-bool MevlarkFits(const Mevlark &ev, TTree *tree, bool freshHandles)
+bool MevlarkFits(const MevlarkCheck &check)
 {
-   const MevlarkCheck &check = MevlarkCheckOf(ev, tree, freshHandles);
    if (check.misfit.empty())
       return true;
    Error("Mevlark", "%s: its entries are not read", check.misfit.c_str());
    return false;
+}
+
+bool MevlarkFits(const Mevlark &ev, TTree *tree, bool freshHandles)
+{
+   return MevlarkFits(MevlarkCheckOf(ev, tree, freshHandles));
 }
 
 // Positions ev's input on entry through ROOT alone (the handles stay as they
@@ -519,11 +537,11 @@ struct MevlarkInputRecord {
 // in tree and the file in file.
 std::string MevlarkOpenProblem(const char *path, const char *treeName, std::unique_ptr<TFile> &file, TTree *&tree)
 {
-   TDirectory::TContext keep;             // opening a file makes it the current directory
-   const Int_t level = gErrorIgnoreLevel; // the reason returned replaces ROOT's own lines
-   gErrorIgnoreLevel = kFatal;
-   file.reset(TFile::Open(path, "READ"));
-   gErrorIgnoreLevel = level;
+   TDirectory::TContext keep; // opening a file makes it the current directory
+   {
+      MevlarkQuiet quiet; // the reason returned replaces ROOT's own lines
+      file.reset(TFile::Open(path, "READ"));
+   }
    tree = nullptr;
    if (!file) {
       const TUrl url(path, kTRUE);

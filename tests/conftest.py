@@ -242,11 +242,12 @@ def structm(dorvane, x, q2):
     return [v.value for v in out]
 
 
-def write_leaflist(path, layout, entries):
+def write_leaflist(path, layout, entries, mode="RECREATE"):
     """A tree "Mevlark" written with leaf lists instead of split objects.
     layout: (branch, leaf list, numpy dtype, buffer size) per branch; entries:
-    one dict per entry of branch -> values (missing branches keep zeros)."""
-    f = ROOT.TFile(str(path), "RECREATE")
+    one dict per entry of branch -> values (missing branches keep zeros).
+    In mode "UPDATE" the tree is a new cycle in an existing file."""
+    f = ROOT.TFile(str(path), mode)
     tree = ROOT.TTree("Mevlark", "")
     buffers = {}
     for branch, leaflist, dtype, size in layout:

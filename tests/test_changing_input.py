@@ -22,26 +22,12 @@ def events(n, x=0.2):
     return [entry(hepg_event(partons=((2, 2212, x + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary()) for i in range(n)]
 
 
-def over_hepg(path, entries):
-    """A tree "Mevlark" of leaf lists whose every entry holds more hepg objects than the capacity."""
+def over_hepg(path, entries, mode="RECREATE"):
+    """A tree "Mevlark" of leaf lists whose every entry holds more hepg objects
+    than the capacity; in mode "UPDATE" a new cycle in path, which keeps its UUID."""
     n = HEPG.capacity + 100
     layout = [("hepg", "hepg/I", np.int32, 1), ("hepg.E", "E[hepg]/F", np.float32, n)]
-    return write_leaflist(path, layout, [{"hepg": n, "hepg.E": np.arange(1, n + 1)}] * entries)
-
-
-def rewrite_in_update_mode(path, entries):
-    """Writes a new cycle of the tree into path in UPDATE mode: the file keeps its UUID."""
-    n = HEPG.capacity + 100
-    buf_n, buf_e = np.zeros(1, np.int32), np.zeros(n, np.float32)
-    f = ROOT.TFile(str(path), "UPDATE")
-    tree = ROOT.TTree("Mevlark", "")
-    tree.Branch("hepg", buf_n, "hepg/I")
-    tree.Branch("hepg.E", buf_e, "E[hepg]/F")
-    buf_n[0], buf_e[:] = n, np.arange(1, n + 1)
-    for _ in range(entries):
-        tree.Fill()
-    tree.Write()
-    f.Close()
+    return write_leaflist(path, layout, [{"hepg": n, "hepg.E": np.arange(1, n + 1)}] * entries, mode)
 
 
 def untouched(ev, members=("hepg_E", "hepg_Mass", "hepg_ID")):
@@ -60,7 +46,7 @@ def test_a_rewritten_copy_in_a_chain_is_checked(tmp_path, capfd):
     a = write_file(tmp_path / "a.root", events(2))
     b = tmp_path / "b.root"
     shutil.copy(a, b)
-    rewrite_in_update_mode(b, 2)  # same UUID, same entry count: only its layout tells it apart
+    over_hepg(b, 2, "UPDATE")  # same UUID, same entry count: only its layout tells it apart
     ev = event(chain_of([a, b]))
     assert ev.LoadTree(0) == 0 and ev.GetEntry(1) > 0
     capfd.readouterr()
