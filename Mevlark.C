@@ -15,9 +15,11 @@
 #include "pdf/Dorvane.h"
 #include "pdf/Kestrin.h"
 
+#include <TApplication.h>
 #include <TH1F.h>
 #include <TLorentzVector.h>
 #include <TProfile.h>
+#include <TSysEvtHandler.h>
 #include <TSystem.h>
 
 #include <cmath>
@@ -44,6 +46,10 @@ namespace MevlarkStudy {
 // Set by a weight pass that refused its input or stopped on an entry it could not read.
 bool gPassFailed = false;
 
+// Set when the user interrupts a study in a batch session that quits when it
+// is done (root -b -q): the study stops at the next entry.
+bool gInterrupted = false;
+
 // Set by a Loop that printed the whole summary and wrote Pdferr_hists.root;
 // a batch run tells its caller from it whether the study ran.
 bool gStudyCompleted = false;
@@ -58,13 +64,37 @@ bool gStudyCompleted = false;
 std::vector<MevlarkLeaf> StudyLeaves(const Mevlark &ev, bool withCuts)
 {
    std::vector<MevlarkLeaf> leaves;
-#define MEVLARK_STUDY_LEAF(member) leaves.push_back({MevlarkBranchOf(&Mevlark::b_##member), ev.member});
+#define MEVLARK_STUDY_LEAF(member) leaves.push_back({MevlarkBranchOf("b_" #member), ev.member});
    MEVLARK_PASS_LEAVES(MEVLARK_STUDY_LEAF)
    if (withCuts) {
       MEVLARK_CUT_LEAVES(MEVLARK_STUDY_LEAF)
    }
 #undef MEVLARK_STUDY_LEAF
    return leaves;
+}
+
+// True when every leaf of leaves is read: a leaf switched off with
+// SetBranchStatus counts as missing.  Otherwise one error line from who
+// names them, followed by what.
+bool LeavesSwitchedOn(const Mevlark &ev, const std::vector<MevlarkLeaf> &leaves, const char *who, const char *what)
+{
+   const std::string off = MevlarkSwitchedOff(ev.fChain, leaves);
+   if (!off.empty())
+      Error(who, "leaves that the study reads are switched off (SetBranchStatus): %s: %s", off.c_str(), what);
+   return off.empty();
+}
+
+// True when the study's input has no friend trees: the study reads one tree
+// or chain, whose files its check before the passes covers.
+bool WithoutFriends(const Mevlark &ev)
+{
+   TList *friends = ev.fChain->GetListOfFriends();
+   if (!friends || friends->GetSize() == 0)
+      return true;
+   Error("Mevlark::Loop", "the input has %d friend tree(s), first \"%s\": the study reads one tree or chain without "
+                          "friends: nothing done, Pdferr_hists.root left as it was",
+         friends->GetSize(), friends->First()->GetName());
+   return false;
 }
 
 // The files that Loop checked before its passes, while they run; none for a
@@ -166,9 +196,14 @@ void AddEigenvectorPair(Double_t a1, Double_t a2, Double_t a0, Double_t &sumpls,
 // first entry; seen keeps the last file found good.
 bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<MevlarkLeaf> &leaves, Long64_t &seen)
 {
+   if (gInterrupted) {
+      Error(who, "interrupted at entry %d: stopped", jentry);
+      return false;
+   }
    const Int_t local = ev.LoadTree(jentry);
    const std::string problem = local < 0 ? MevlarkUnloadedEntryProblem(jentry, gCheckedInput)
-                                         : MevlarkPassFileProblem(ev, jentry, local, leaves, gCheckedInput, seen);
+                                         : MevlarkPassFileProblem(MevlarkSelf(ev), jentry, local, leaves,
+                                                                  gCheckedInput, seen);
    const Int_t bytes = local < 0 || !problem.empty() ? 0 : ev.fChain->GetEntry(jentry, 0);
    if (local >= 0 && problem.empty() && bytes >= 0)
       return true;
@@ -177,9 +212,56 @@ bool ReadEntry(Mevlark &ev, Int_t jentry, const char *who, const std::vector<Mev
    else
       Error(who, "entry %d could not be read (%s %d, file %s): stopped", jentry,
             local < 0 ? "LoadTree returned" : "GetEntry returned", local < 0 ? local : bytes,
-            MevlarkFileNameOf(ev, jentry, gCheckedInput).c_str());
+            MevlarkFileNameOf(MevlarkSelf(ev), jentry, gCheckedInput).c_str());
    return false;
 }
+
+// While a study runs in a batch session that quits when it is done, an
+// interrupt (Ctrl-C, SIGINT) asks the study to stop, in place of ROOT's
+// handler, which would return to a prompt that -q then leaves with status 0.
+// The session then exits with 130, the shell's status for an interrupt,
+// leaving an earlier Pdferr_hists.root as it was.  At the prompt ROOT's own
+// handling stays: back to the prompt, with no summary.
+class BatchInterrupts {
+public:
+   BatchInterrupts()
+   {
+      gInterrupted = false;
+      if (!gROOT->IsBatch() || !gApplication || !gApplication->QuitOpt())
+         return;
+      TSignalHandler *handler = gApplication->GetSignalHandler();
+      if (handler && handler->GetSignal() == kSigInterrupt) {
+         fRoots = handler;
+         fRoots->Remove();
+      }
+      fOwn = std::make_unique<Stop>();
+      fOwn->Add();
+   }
+
+   ~BatchInterrupts()
+   {
+      if (fOwn)
+         fOwn->Remove();
+      if (fRoots)
+         fRoots->Add();
+      if (fOwn && gInterrupted) {
+         Error("Mevlark::Loop", "interrupted: no summary, Pdferr_hists.root left as it was");
+         gSystem->Exit(130);
+      }
+   }
+
+private:
+   struct Stop : public TSignalHandler {
+      Stop() : TSignalHandler(kSigInterrupt, kFALSE) {}
+      Bool_t Notify() override
+      {
+         gInterrupted = true;
+         return kTRUE;
+      }
+   };
+   TSignalHandler *fRoots = nullptr;
+   std::unique_ptr<Stop> fOwn;
+};
 
 // One half of the study: the per-set sums of the weight ratios and the four
 // histograms, of all entries or of the entries that pass the cut selection.
@@ -282,25 +364,30 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
    const std::initializer_list<TH1 *> hists = {all.wts,   cut.wts,   all.cteqwts, cut.cteqwts,
                                                all.ratio, cut.ratio, all.ratio30, cut.ratio30};
    const TString partial = TString::Format(".%s.%d.part", kOutputName, gSystem->GetPid());
-   TFile *fn = new TFile(partial, "RECREATE", "", 1);
-   fn->cd();
-   bool written = !fn->IsZombie();
-   for (TH1 *h : hists)
-      written = h->Write() > 0 && written;
-   written = written && fn->ReOpen("READ") == 0 && OutputWhole(partial, hists) &&
-             gSystem->Rename(partial, kOutputName) == 0;
+   TString folder;
+   bool written;
+   {
+      MevlarkQuiet quiet; // a failure is reported in one line, below, in place of ROOT's
+      folder = gSystem->WorkingDirectory();
+      TFile *fn = new TFile(partial, "RECREATE", "", 1);
+      fn->cd();
+      written = !fn->IsZombie();
+      for (TH1 *h : hists)
+         written = h->Write() > 0 && written;
+      written = written && fn->ReOpen("READ") == 0 && OutputWhole(partial, hists) && !gInterrupted &&
+                gSystem->Rename(partial, kOutputName) == 0;
+      delete fn; // read-only by now, or failed: closing it writes nothing more
+   }
    if (written) {
-      fn->SetName(kOutputName);
+      // What stays open is Pdferr_hists.root itself, under its own name.
+      if (TFile *output = TFile::Open(kOutputName, "READ"))
+         output->cd();
       return true;
    }
+   gSystem->Unlink(partial);
    Error("Mevlark::Loop", "%s could not be written whole in %s: the study did not complete, an earlier %s is left as "
                           "it was",
-         kOutputName, gSystem->WorkingDirectory(), kOutputName);
-   {
-      MevlarkQuiet quiet; // ROOT would repeat its write errors on closing
-      delete fn;
-   }
-   gSystem->Unlink(partial);
+         kOutputName, folder.Length() ? folder.Data() : "the working folder, which is gone", kOutputName);
    return false;
 }
 
@@ -367,7 +454,8 @@ void Mevlark::get_pdf(Int_t index)
       return;
    }
    const std::vector<MevlarkLeaf> leaves = StudyLeaves(*this, false);
-   if (myentries > 0 && !MevlarkFillsMembers(*this, leaves, "Mevlark::get_pdf")) {
+   if (myentries > 0 && (!MevlarkFillsMembers(MevlarkSelf(*this), leaves, "Mevlark::get_pdf") ||
+                         !LeavesSwitchedOn(*this, leaves, "Mevlark::get_pdf", "nothing done"))) {
       gPassFailed = true;
       return;
    }
@@ -444,14 +532,16 @@ void Mevlark::get_pdf(Int_t index)
 void Mevlark::Loop()
 {
    gStudyCompleted = false;
+   BatchInterrupts interrupts;
    if (fChain == 0)
       return;
    const std::vector<MevlarkLeaf> leaves = StudyLeaves(*this, true);
-   if (!MevlarkFillsMembers(*this, leaves, "Mevlark::Loop"))
+   if (!MevlarkFillsMembers(MevlarkSelf(*this), leaves, "Mevlark::Loop") || !WithoutFriends(*this) ||
+       !LeavesSwitchedOn(*this, leaves, "Mevlark::Loop", "nothing done, Pdferr_hists.root left as it was"))
       return;
    // The passes and the walk read exactly the files checked here.
    MevlarkInputRecord checked;
-   const std::string unreadable = MevlarkCheckInput(*this, leaves, checked);
+   const std::string unreadable = MevlarkCheckInput(MevlarkSelf(*this), leaves, checked);
    if (!unreadable.empty()) {
       Error("Mevlark::Loop", "the input cannot be read whole: nothing done, Pdferr_hists.root left as it was%s",
             unreadable.c_str());
@@ -460,8 +550,9 @@ void Mevlark::Loop()
 
    const Int_t nentries = Int_t(fChain->GetEntries());
    if (nentries != checked.entries) {
-      Error("Mevlark::Loop", "the input counts %d entries, its files %lld: it changed while it was checked: nothing "
-                             "done, Pdferr_hists.root left as it was",
+      Error("Mevlark::Loop", "the input counts %d entries, its files %lld: the entry counts given to the chain differ "
+                             "from its files', or a file changed while it was checked: nothing done, "
+                             "Pdferr_hists.root left as it was",
             nentries, checked.entries);
       return;
    }

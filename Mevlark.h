@@ -3768,6 +3768,8 @@ const char *MevlarkFileStem()
 // The 40 files of the data set, in the text order of their numbers
 // (1, 10 to 19, 2, 20 to 29, ..., 4, 40, 5 to 9), each with the count
 // "not yet known" so that the chain's total is counted from the files.
+// Each is added by its exact name: nothing in a folder's name is read as a
+// wildcard.
 TChain *MevlarkDefaultChain()
 {
    std::vector<std::string> numbers;
@@ -3778,13 +3780,23 @@ TChain *MevlarkDefaultChain()
    const TString dir = MevlarkInputDir();
    const TString stem = MevlarkFileStem();
    for (const std::string &n : numbers)
-      chain->Add(dir + "/" + stem + "_" + n.c_str() + "-Inclusive.root/Mevlark", TTree::kMaxEntries);
+      chain->AddFile(dir + "/" + stem + "_" + n.c_str() + "-Inclusive.root/Mevlark", TTree::kMaxEntries);
    return chain;
 }
 
 } // namespace
 
 #include "MevlarkInput.h"
+
+namespace {
+
+// This object as the input checks see it.
+MevlarkObject MevlarkSelf(const Mevlark &ev)
+{
+   return {&ev, sizeof(Mevlark), ev.fChain};
+}
+
+} // namespace
 
 Mevlark::Mevlark(TTree *tree)
 {
@@ -3803,7 +3815,10 @@ Mevlark::~Mevlark()
    // Only the object whose members the tree fills closes its file: a copy
    // leaves it open for the object that still reads it.  A tree that is gone,
    // or that no Init attached, is left alone.
-   if (!fChain || !MevlarkTreeAttached(*this) || !MevlarkFillsMembers(*this, {}, nullptr))
+   const MevlarkObject self = MevlarkSelf(*this);
+   const bool owner = fChain && MevlarkTreeAttached(self) && MevlarkFillsMembers(self, {}, nullptr);
+   MevlarkDetach(this);
+   if (!owner)
       return;
    // Unbound first: a tree left bound to freed members would read into them.
    fChain->ResetBranchAddresses();
@@ -3813,10 +3828,13 @@ Mevlark::~Mevlark()
 
 Int_t Mevlark::GetEntry(Int_t entry)
 {
-   // Read contents of entry, unless its file holds what the members cannot take.
+   // Read contents of entry, unless a file that it is read from holds what
+   // the members cannot take.
    if (!fChain)
       return 0;
-   if (MevlarkTreeGone(*this, "Mevlark::GetEntry") || !MevlarkEntryReadable(*this, entry))
+   const MevlarkObject self = MevlarkSelf(*this);
+   if (MevlarkTreeGone(self, "Mevlark::GetEntry") ||
+       !MevlarkPositioned(self, MevlarkEntryReadable(self, entry, "Mevlark::GetEntry")))
       return 0;
    return fChain->GetEntry(entry, 0);
 }
@@ -3826,53 +3844,64 @@ Int_t Mevlark::LoadTree(Int_t entry)
    // Set the environment to read one entry
    if (!fChain)
       return -5;
-   if (MevlarkTreeGone(*this, "Mevlark::LoadTree"))
+   const MevlarkObject self = MevlarkSelf(*this);
+   if (MevlarkTreeGone(self, "Mevlark::LoadTree"))
       return -5;
+   // Every file that ROOT would open and bind for the entry is checked first.
+   if (!MevlarkPositioned(self, MevlarkClearToLoad(fChain, entry)))
+      return kMevlarkCapacityExceeded;
    Int_t centry = fChain->LoadTree(entry);
    if (centry < 0)
       return centry;
-   TTree *tree = fChain->GetTree();
-   if (fChain->IsA() != TChain::Class()) {
-      // A plain tree keeps the handles of Init; any other tree is looked up by name.
-      return MevlarkFits(*this, tree, tree == fChain) ? centry : kMevlarkCapacityExceeded;
-   }
-   // Another file: another tree number, or a tree that no path has read yet
-   // (GetEntry or Show moved the chain away and back).
-   const MevlarkCheck *known = MevlarkKnownCheck(tree);
-   if (fChain->GetTreeNumber() != fCurrent || !known) {
+   const bool fits = MevlarkFitsNow(fChain);
+   // Another file, a tree that the handles do not come from (GetEntry or Show
+   // moved the chain away and back), or a friend that moved to another tree.
+   if (fChain->IsA() == TChain::Class() &&
+       (fChain->GetTreeNumber() != fCurrent || MevlarkHandlesStale(self) || MevlarkFriendsMoved(self))) {
       fCurrent = fChain->GetTreeNumber();
       Notify();
-      return MevlarkFits(*this, tree, true) ? centry : kMevlarkCapacityExceeded;
    }
-   return MevlarkFits(*known) ? centry : kMevlarkCapacityExceeded;
+   return MevlarkPositioned(self, fits && MevlarkBound(self, "Mevlark::LoadTree")) ? centry
+                                                                                   : kMevlarkCapacityExceeded;
 }
 
 void Mevlark::Init(TTree *tree)
 {
-   // Attach tree and bind every leaf to its member, in record order.
+   // Attach tree and bind every leaf to its member, in record order, once the
+   // tree that the binding reaches now was checked afresh.
    // What each member takes, from its declaration: built by the compiler.
 #define MEVLARK_SPEC(address, handle, branch)                                                                \
-   {branch, &Mevlark::handle, MevlarkShape<decltype(address)>::kType, MevlarkShape<decltype(address)>::kValues},
+   {branch, #handle, MevlarkShape<decltype(address)>::kType, MevlarkShape<decltype(address)>::kValues},
    static const MevlarkMemberSpec kSpecs[] = {MEVLARK_BRANCHES(MEVLARK_SPEC)};
 #undef MEVLARK_SPEC
-   MevlarkMemberSpecs() = {kSpecs, sizeof kSpecs / sizeof kSpecs[0]};
-   if (!tree || !MevlarkAttach(tree))
+#define MEVLARK_LIMIT(name, handle, most) {name, most},
+   static const MevlarkLimit kGroups[] = {MEVLARK_GROUPS(MEVLARK_LIMIT)};
+   static const MevlarkLimit kStrings[] = {MEVLARK_STRINGS(MEVLARK_LIMIT)};
+#undef MEVLARK_LIMIT
+   MevlarkSpecs() = {{kSpecs, sizeof kSpecs / sizeof kSpecs[0]},
+                     {kGroups, sizeof kGroups / sizeof kGroups[0]},
+                     {kStrings, sizeof kStrings / sizeof kStrings[0]}};
+   if (!tree || !MevlarkAttach({this, sizeof(Mevlark), tree}, tree))
       return;
    fChain = tree;
    fCurrent = -1;
    fChain->SetMakeClass(1);
-   // A chain that has no tree to read binds for the files it reaches later;
-   // ROOT would say so once per leaf, the class says it once.
-   {
-      MevlarkQuiet quiet(MevlarkLoadFirstTree(fChain) ? gErrorIgnoreLevel : kError);
+   const MevlarkObject self = MevlarkSelf(*this);
+   const bool bindable = MevlarkBindable(fChain);
+   if (bindable) {
+      // ROOT's line for every leaf that the input lacks is replaced by one
+      // line of the class, below.
+      MevlarkQuiet quiet;
 #define MEVLARK_BIND(address, handle, branch) fChain->SetBranchAddress(branch, address);
       MEVLARK_BRANCHES(MEVLARK_BIND)
 #undef MEVLARK_BIND
    }
+   MevlarkSetBound(self, bindable);
+   if (bindable)
+      MevlarkLoadFirstTree(fChain);
    Notify();
-   // Says at once when the file that the tree reads now does not fit.
-   if (fChain->GetTree())
-      MevlarkFits(*this, fChain->GetTree(), true);
+   if (bindable)
+      MevlarkReportAbsent(fChain);
 }
 
 Bool_t Mevlark::Notify()
@@ -3880,12 +3909,14 @@ Bool_t Mevlark::Notify()
    // Fetch every branch handle of the current file.  A chain with no tree
    // loaded has no branch to give: the handles are null, and no look-up makes
    // the chain try its files again.
-   if (!fChain || MevlarkTreeGone(*this, "Mevlark::Notify"))
+   const MevlarkObject self = MevlarkSelf(*this);
+   if (!fChain || MevlarkTreeGone(self, "Mevlark::Notify"))
       return kTRUE;
    const bool none = !fChain->GetTree();
 #define MEVLARK_FETCH(address, handle, branch) handle = none ? nullptr : fChain->GetBranch(branch);
    MEVLARK_BRANCHES(MEVLARK_FETCH)
 #undef MEVLARK_FETCH
+   MevlarkHandlesFetched(self);
    return kTRUE;
 }
 
@@ -3893,11 +3924,15 @@ void Mevlark::Show(Int_t entry)
 {
    // Print contents of entry, at most 20 values per leaf; -1 is the entry read
    // last.  An entry that GetEntry refuses is not read or printed either, nor
-   // anything while a chain has no tree loaded.
-   if (!fChain || MevlarkTreeGone(*this, "Mevlark::Show"))
+   // the last one after a refusal, nor anything while a chain has no tree.
+   if (!fChain)
       return;
-   if (entry >= 0 ? !MevlarkEntryReadable(*this, entry)
-                  : !fChain->GetTree() || !MevlarkFits(*this, fChain->GetTree(), false))
+   const MevlarkObject self = MevlarkSelf(*this);
+   if (MevlarkTreeGone(self, "Mevlark::Show"))
+      return;
+   if (entry >= 0 ? !MevlarkPositioned(self, MevlarkEntryReadable(self, entry, "Mevlark::Show"))
+                  : !fChain->GetTree() || MevlarkLastRefused(self) || !MevlarkFitsNow(fChain) ||
+                       !MevlarkBound(self, "Mevlark::Show"))
       return;
    fChain->Show(entry, 20);
 }
