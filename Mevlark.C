@@ -28,6 +28,8 @@
 #include <iostream>
 #include <memory>
 
+#include <unistd.h>
+
 using std::cout;
 using std::endl;
 
@@ -368,7 +370,8 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
    bool written;
    {
       MevlarkQuiet quiet; // a failure is reported in one line, below, in place of ROOT's
-      folder = gSystem->WorkingDirectory();
+      char cwd[4096];
+      folder = ::getcwd(cwd, sizeof cwd) ? cwd : "";
       TFile *fn = new TFile(partial, "RECREATE", "", 1);
       fn->cd();
       written = !fn->IsZombie();

@@ -4,8 +4,9 @@ The floor is what the study cannot do without: 47 full reads of every entry
 (46 weight passes and the walk), through a chain bound to a Mevlark object's
 members by its Init, with nothing else in the loop.  Each measurement runs in
 its own ROOT process, so that its peak memory is its own; floor and study
-runs alternate.  The input (40 files) is written once into build/bench/ and
-reused.
+runs alternate in pairs, and the time goal is judged on the median of the
+pairs' ratios: on a shared machine one pair moves by 10% from run to run.
+The input (40 files) is written once into build/bench/ and reused.
 
     .venv/bin/python bench/bench_loop.py [--rounds N] [--per-file N] [--profile]
 """
@@ -23,8 +24,8 @@ WORK = REPO / "build" / "bench"
 NFILES = 40
 PASSES = 47  # 46 weight passes and the walk
 SEED = 20261227
-TIME_GOAL = 1.15  # study time at most this many times the floor's
-MEMORY_GOAL_MB = 100.0  # study peak RSS at most this much above the floor's
+TIME_GOAL = 1.05  # study time at most this many times the floor's (median of the pairs)
+MEMORY_GOAL_MB = 50.0  # study peak RSS at most this much above the floor's
 MARK = "BENCHTIME"
 
 
@@ -68,20 +69,23 @@ def study_code(stem):
 
 
 def profile_code(stem):
-    """Breakdown of the study's time: the 46 weight passes alone, the Notify
-    calls of all file changes, and one pass read through Mevlark::LoadTree
-    against one through the chain's LoadTree."""
+    """Breakdown of the study's time: the input checks (the first pass through
+    Mevlark::LoadTree checks every file by name before the chain opens it, a
+    second finds the verdicts kept; against one pass through the chain's
+    LoadTree), the 46 weight passes alone and the Notify calls of all file
+    changes."""
     switches = NFILES * PASSES
+    timed_pass = ("sw.Start(); for (Long64_t e = 0; e < ne; ++e) {{ {load}; t.fChain->GetEntry(e, 0); }} sw.Stop(); "
+                  'printf("PROFILE {name} %.6f\\n", sw.RealTime()); ')
     return (chain_code(stem) +
-            "Mevlark t(c); TStopwatch sw; myentries = ne; "
+            "Mevlark t(c); TStopwatch sw; myentries = ne; " +
+            timed_pass.format(load="t.LoadTree(e)", name="pass_mevlark_checking") +
+            timed_pass.format(load="t.LoadTree(e)", name="pass_mevlark_loadtree") +
+            timed_pass.format(load="t.fChain->LoadTree(e)", name="pass_chain_loadtree") +
             "sw.Start(); for (Int_t i = 0; i < 46; ++i) t.get_pdf(i); sw.Stop(); "
             'printf("PROFILE passes %.6f\\n", sw.RealTime()); '
             f"sw.Start(); for (Int_t i = 0; i < {switches}; ++i) t.Notify(); sw.Stop(); "
-            f'printf("PROFILE notify {switches} %.6f\\n", sw.RealTime()); '
-            "sw.Start(); for (Long64_t e = 0; e < ne; ++e) { t.LoadTree(e); t.fChain->GetEntry(e, 0); } sw.Stop(); "
-            'printf("PROFILE pass_mevlark_loadtree %.6f\\n", sw.RealTime()); '
-            "sw.Start(); for (Long64_t e = 0; e < ne; ++e) { t.fChain->LoadTree(e); t.fChain->GetEntry(e, 0); } sw.Stop(); "
-            'printf("PROFILE pass_chain_loadtree %.6f\\n", sw.RealTime()); fflush(stdout); '
+            f'printf("PROFILE notify {switches} %.6f\\n", sw.RealTime()); fflush(stdout); '
             "gSystem->Exit(0);")
 
 
@@ -135,7 +139,7 @@ def mb(kib):
     return kib * 1024 / 1e6
 
 
-def profile(stem, study_time):
+def profile(stem, study_time, entries):
     print("\nwhere the study's time goes (one extra process):", flush=True)
     out, rc, _ = run_child(libraries() + ["-e", profile_code(stem)], "profile")
     values = {}
@@ -143,7 +147,7 @@ def profile(stem, study_time):
         if line.startswith("PROFILE "):
             parts = line.split()
             values[parts[1]] = float(parts[-1])
-    if rc != 0 or len(values) < 4:
+    if rc != 0 or len(values) < 5:
         print(f"  the breakdown run failed: see {WORK}/profile.out and profile.err")
         return
     passes, notify = values["passes"], values["notify"]
@@ -151,15 +155,19 @@ def profile(stem, study_time):
     print(f"  walk and summary (study - passes):   {study_time - passes:8.2f} s")
     print(f"  Notify x {NFILES * PASSES} (all file changes):   {notify:8.2f} s"
           f"  ({1000 * notify / (NFILES * PASSES):.2f} ms each)")
-    print(f"  one pass through Mevlark::LoadTree:  {values['pass_mevlark_loadtree']:8.2f} s")
-    print(f"  one pass through TChain::LoadTree:   {values['pass_chain_loadtree']:8.2f} s")
+    checking, kept, chain = (values[k] for k in ("pass_mevlark_checking", "pass_mevlark_loadtree", "pass_chain_loadtree"))
+    print(f"  a first pass through Mevlark::LoadTree, every file checked: {checking:8.2f} s")
+    print(f"  a second pass, the verdicts kept:                         {kept:8.2f} s")
+    print(f"  a pass through TChain::LoadTree:                          {chain:8.2f} s")
+    print(f"  the check of a file by name (first - second, per file):   {1000 * (checking - kept) / NFILES:8.2f} ms")
+    print(f"  the checks of an entry (second - chain, per entry):       {1e6 * (kept - chain) / entries:8.2f} us")
     print(f"  for call stacks: /usr/bin/perf record -g on one study process "
           f"(its command line is the study's, see {WORK}/study_1.*)")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rounds", type=int, default=2, help="floor/study pairs to run (default 2)")
+    parser.add_argument("--rounds", type=int, default=3, help="floor/study pairs to run (default 3)")
     parser.add_argument("--per-file", type=int, default=75, help="entries per input file (default 75)")
     parser.add_argument("--profile", action="store_true", help="break the study's time down even if the goal is met")
     opts = parser.parse_args()
@@ -187,7 +195,8 @@ def main():
     entries = floor[0][2]
     floor_time = statistics.median(t for t, _, _ in floor)
     study_time = statistics.median(t for t, _, _ in study)
-    ratio = study_time / floor_time
+    pairs = [s / f for (f, _, _), (s, _, _) in zip(floor, study)]
+    ratio = statistics.median(pairs)
     floor_rss = max(m for _, m, _ in floor)
     study_rss = max(m for _, m, _ in study)
     extra_mb = mb(study_rss - floor_rss)
@@ -198,17 +207,19 @@ def main():
     print(f"input:        {entries} entries in {NFILES} files ({opts.per_file} per file)")
     print(f"floor time:   {floor_time:.2f} s (median of {len(floor)})")
     print(f"study time:   {study_time:.2f} s (median of {len(study)})")
-    pairs = [s / f for (f, _, _), (s, _, _) in zip(floor, study)]
     print(f"spread:       floor {min(t for t, _, _ in floor):.2f}-{max(t for t, _, _ in floor):.2f} s, "
           f"study {min(t for t, _, _ in study):.2f}-{max(t for t, _, _ in study):.2f} s, "
           f"ratio per round {min(pairs):.3f}-{max(pairs):.3f}")
-    print(f"ratio:        {ratio:.3f}  (goal <= {TIME_GOAL}): goal {'met' if time_met else 'missed'}")
+    print(f"ratio:        {ratio:.3f}  (median of {len(pairs)} pairs: " + ", ".join(f"{p:.3f}" for p in pairs) + ")")
     print(f"floor RSS:    {mb(floor_rss):.1f} MB (peak of its runs)")
     print(f"study RSS:    {mb(study_rss):.1f} MB (peak of its runs)")
-    print(f"difference:   {extra_mb:+.1f} MB  (goal <= {MEMORY_GOAL_MB:.0f} MB): goal {'met' if memory_met else 'missed'}")
+    print(f"difference:   {extra_mb:+.1f} MB")
+    print()
+    print(f"goal time:    study <= {TIME_GOAL} x floor: {ratio:.3f}  {'PASS' if time_met else 'FAIL'}")
+    print(f"goal memory:  study <= floor + {MEMORY_GOAL_MB:.0f} MB: {extra_mb:+.1f} MB  {'PASS' if memory_met else 'FAIL'}")
 
     if not time_met or opts.profile:
-        profile(stem, study_time)
+        profile(stem, study_time, entries)
     print(f"\ntotal bench time {time.monotonic() - start:.0f} s")
 
 

@@ -9,7 +9,7 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, REPO, ROOT, chain_of, entry, event, hepg_event, member_array, open_tree,
+from conftest import (GROUPS, MADE, MEMBERS, REPO, ROOT, chain_of, entry, event, hepg_event, member_array, open_tree,
                       run_root, run_root_process, summary, weight_table, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
@@ -79,6 +79,31 @@ def test_a_leaflist_input_that_fits_is_studied(good, earlier_output, capfd, flus
     out, _ = captured_loop(ev, capfd, flush)
     assert "3Events to process" in out and ROOT.MevlarkStudy.gStudyCompleted
     assert weight_table()[5][2] == weight_table()[5][0]  # the same event in both layouts
+
+
+def test_a_skimmed_input_is_bound_in_one_line_and_studied(earlier_output, capfd, flush, recwarn):
+    # Users slim their files to the leaves they read: here the eleven that the study reads.
+    listed = study_leaflist(earlier_output.parent / "listed.root")
+    capfd.readouterr()
+    ev = event(chain_of([listed]))
+    flush()
+    absent = len(MEMBERS) - len(study_layout())
+    said = [str(w.message) for w in recwarn]  # PyROOT turns ROOT's warnings into Python's
+    assert len(said) == 1 and f"the input lacks {absent} of the {len(MEMBERS)} leaves (evt, " in said[0], said
+    assert capfd.readouterr().err == ""
+    out, err = captured_loop(ev, capfd, flush)
+    assert "1Events to process" in out and ROOT.MevlarkStudy.gStudyCompleted and "Error" not in err
+
+
+def test_entry_counts_given_to_the_chain_that_differ_from_its_files_are_named(good, earlier_output, capfd, flush):
+    chain = ROOT.TChain("Mevlark", "")
+    chain.Add(f"{good}/Mevlark", 5)  # the file holds 2
+    chain.Add(f"{good}/Mevlark", 2)
+    ROOT.SetOwnership(chain, False)
+    MADE["chains"].append(chain)
+    out, err = captured_loop(event(chain), capfd, flush)
+    assert "the input counts 7 entries, its files 4: the entry counts given to the chain differ from its files'" in err
+    assert "Getting PDF weights" not in out and earlier_output.read_bytes() == EARLIER
 
 
 # ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@ deleted, an output that must be whole before it replaces an earlier one."""
 import os
 import re
 import shutil
+import struct
+import time
 
 import numpy as np
 import pytest
@@ -79,17 +81,20 @@ def test_a_file_replaced_after_show_moved_the_chain_is_checked(tmp_path, capfd, 
 
 ROOT.gInterpreter.Declare("""
 #include <TSystem.h>
+#include <functional>
 // Replaces (or removes) a file of a chain at the first change of tree after
 // the weight pass `afterSet` has filled its last entry.
 struct ChangeDuringStudy : public TObject {
    std::string from, to; // copy from over to; remove to when from is empty
+   std::function<void()> act; // or this, when set
    int afterSet = 0;
    long lastEntry = 0;
    bool done = false;
    Bool_t Notify() override {
       if (!done && Eventpdfwt[afterSet][lastEntry] != 0) {
          done = true;
-         if (from.empty()) gSystem->Unlink(to.c_str());
+         if (act) act();
+         else if (from.empty()) gSystem->Unlink(to.c_str());
          else gSystem->CopyFile(from.c_str(), to.c_str(), kTRUE);
       }
       return kTRUE;
@@ -97,19 +102,51 @@ struct ChangeDuringStudy : public TObject {
 };
 """)
 
+def add_an_object_within_the_same_second(path):
+    """Writes an unrelated object into path, keeping the date of its last
+    write as if it were written within the same second: only its end moves."""
+    was = ROOT.TFile.Open(path)
+    created, modified = was.GetCreationDate().Get(), was.GetModificationDate().Get()
+    was.Close()
+    f = ROOT.TFile(path, "UPDATE")
+    ROOT.TNamed("unrelated", "written later").Write()
+    f.Close()
+    f = ROOT.TFile.Open(path)
+    written = f.GetModificationDate().Get()
+    f.Close()
+    data = bytearray(open(path, "rb").read())
+    dates = struct.pack(">II", created, written)
+    at = data.find(dates, 0, 1000)  # the top folder's dates, behind the file's header
+    assert at > 0 and data.find(dates, at + 1, 1000) < 0
+    data[at + 4:at + 8] = struct.pack(">I", modified)
+    open(path, "wb").write(bytes(data))
+
+
+def open_for_update_a_second_later(path):
+    """Opens path for update and closes it without writing anything, a second later."""
+    time.sleep(1.1)
+    ROOT.TFile(path, "UPDATE").Close()
+
+
 FILES, PER_FILE, CHANGED = 3, 3, 1  # the chain, and the file that changes under it
-DURING = [  # id, entries of the replacement (None: removed), after which pass, what the error says
+DURING = [  # id, entries of the replacement (None: removed) or what changes the file, after which pass, what the
+    # error says
     ("overwritten-during-the-passes", PER_FILE, 0, f"it is another file now, of {PER_FILE} entries (it had 3)"),
     ("grown-during-the-passes", 5 * PER_FILE, 0, f"it is another file now, of {5 * PER_FILE} entries (it had 3)"),
     ("removed-during-the-passes", None, 0, "missing"),
     ("overwritten-during-the-walk", PER_FILE, 45, "it is another file now"),
+    ("an-object-added-within-the-same-second", add_an_object_within_the_same_second, 0,
+     "it was written to since (its end moved)"),
+    ("opened-for-update-a-second-later", open_for_update_a_second_later, 0,
+     "it was written to since (its last-write date changed)"),
 ]
 
 
 @pytest.mark.parametrize("entries, after, said", [d[1:] for d in DURING], ids=[d[0] for d in DURING])
 def test_a_file_that_changes_during_the_study_stops_it(tmp_path, monkeypatch, capfd, flush, entries, after, said):
     files = [write_file(tmp_path / f"f{i}.root", events(PER_FILE, 0.2 + 0.01 * i)) for i in range(FILES)]
-    other = write_file(tmp_path / "other.root", events(entries, 0.4)) if entries else ""
+    replaced = isinstance(entries, int)
+    other = write_file(tmp_path / "other.root", events(entries, 0.4)) if replaced else ""
     monkeypatch.chdir(tmp_path)
     (tmp_path / OUT).write_bytes(EARLIER)
     chain = chain_of(files)
@@ -117,6 +154,8 @@ def test_a_file_that_changes_during_the_study_stops_it(tmp_path, monkeypatch, ca
     change = ROOT.ChangeDuringStudy()
     change.to, change.afterSet, change.lastEntry = files[CHANGED], after, FILES * PER_FILE - 1
     setattr(change, "from", other)
+    if callable(entries):
+        change.act = lambda: entries(files[CHANGED])
     chain.SetNotify(change)
     table = weight_table()
     table[:, :FILES * PER_FILE] = 0
@@ -170,14 +209,29 @@ def test_the_output_is_whole_when_loop_returns_and_a_failed_write_keeps_the_earl
     done = run_study(tmp_path, path)
     assert done.returncode == 0 and "reopened 0 8" in done.stdout, done.stderr[-3000:]
     earlier = (tmp_path / OUT).read_bytes()
-    # The histograms do not fit at all; they fit, but the keys and header written last do not.
-    for limit in (4096, len(earlier) - 100):
+    # The histograms do not fit at all; they fit, but the keys and header written last do not; all
+    # eight fit, and only the last records are cut.
+    for limit in (4096, len(earlier) - 100, len(earlier) - 30):
         done = run_study(tmp_path, path, *[line.format(limit) for line in LIMIT_FILE_SIZE])
         assert done.returncode == 1, (limit, done.stderr[-3000:])
-        assert done.stderr.count(f"Error in <Mevlark::Loop>: {OUT} could not be written whole") == 1
+        said = [l for l in done.stderr.splitlines() if re.match(r"(Error|SysError|Warning|Fatal)\b", l)]
+        assert said == [f"Error in <Mevlark::Loop>: {OUT} could not be written whole in {tmp_path}: the study did "
+                        f"not complete, an earlier {OUT} is left as it was"], (limit, said)
         assert "Negative PDF Error" in done.stdout  # the summary is printed as before
         assert (tmp_path / OUT).read_bytes() == earlier
         assert sorted(p.name for p in tmp_path.iterdir()) == sorted([OUT, "in.root"])
+
+
+def test_a_working_folder_removed_before_the_write_is_said_in_one_line(tmp_path):
+    path = write_file(tmp_path / "in.root", events(2))
+    gone = tmp_path / "gone"
+    gone.mkdir()
+    done = run_root_process(".L Mevlark.C+", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}");',
+                            f'gSystem->ChangeDirectory("{gone}"); gSystem->Unlink("{gone}");', STUDY)
+    said = [l for l in done.stderr.splitlines() if re.match(r"(Error|SysError|Warning|Fatal)\b", l)]
+    assert done.returncode == 1 and len(said) == 1, said
+    assert said[0].startswith(f"Error in <Mevlark::Loop>: {OUT} could not be written whole in the working folder, "
+                              "which is gone")
 
 
 # ---------------------------------------------------------------------------
