@@ -1,5 +1,6 @@
 # make run   - set up what is missing, write the sample input, run the study on it
 # make test  - set up what is missing and run all tests
+# make plots - draw Pdferr_hists.root into PNG pictures in plots/
 # make bench - time the study against a bare read of the same chain
 
 SHELL := /bin/bash
@@ -8,8 +9,15 @@ export PYTHONWARNINGS := ignore::UserWarning:ROOT
 ROOT := .venv/bin/root -b -l -q
 PYTHON := .venv/bin/python
 SAMPLE_STAMP := data/.sample-written
+SAMPLE_FILES := $(foreach n,$(shell seq 1 40),data/mevlark_ttbar_$(n)-Inclusive.root)
+RUN_LOG := Mevlark-run.log
 
-.PHONY: setup sample lib run test bench generate clean
+.PHONY: setup sample lib run test plots bench generate clean
+
+# A sample that lost a file is written again.
+ifneq ($(filter-out $(wildcard $(SAMPLE_FILES)),$(SAMPLE_FILES)),)
+.PHONY: $(SAMPLE_STAMP)
+endif
 
 setup:
 	@tools/setup.sh
@@ -30,8 +38,12 @@ lib: setup
 # wrote Pdferr_hists.root.
 STUDY := Mevlark t; t.Loop(); gSystem->Exit(!MevlarkStudy::gStudyCompleted);
 
+# The terminal shows the passes' progress and the summary; $(RUN_LOG) keeps every line.
 run: sample lib
-	$(ROOT) -e '.L Mevlark.C+' -e '$(STUDY)'
+	@$(PYTHON) tools/run_study.py '$(STUDY)' --log $(RUN_LOG)
+
+plots: setup
+	$(ROOT) -e '.L Mevlark.C+' -e '.L tools/MevlarkPlots.C' -e 'gSystem->Exit(MevlarkPlots("Pdferr_hists.root", "plots"))'
 
 test: setup
 	python3 tools/genrecord.py --check
@@ -41,4 +53,4 @@ bench: setup
 	$(PYTHON) bench/bench_loop.py
 
 clean:
-	rm -rf data build Pdferr_hists.root .mevlark-build.lock *.so *.d *.pcm pdf/*.so pdf/*.d pdf/*.pcm sample/*.so sample/*.d sample/*.pcm
+	rm -rf data build plots Pdferr_hists.root $(RUN_LOG) .mevlark-build.lock *.so *.d *.pcm pdf/*.so pdf/*.d pdf/*.pcm sample/*.so sample/*.d sample/*.pcm

@@ -546,8 +546,9 @@ void Mevlark::Loop()
    MevlarkInputRecord checked;
    const std::string unreadable = MevlarkCheckInput(MevlarkSelf(*this), leaves, checked);
    if (!unreadable.empty()) {
-      Error("Mevlark::Loop", "the input cannot be read whole: nothing done, Pdferr_hists.root left as it was%s",
-            unreadable.c_str());
+      const std::string defaults = MevlarkDefaultNote(fChain);
+      Error("Mevlark::Loop", "the input cannot be read whole: nothing done, Pdferr_hists.root left as it was%s%s%s",
+            unreadable.c_str(), defaults.empty() ? "" : "\n   The input is ", defaults.c_str());
       return;
    }
 

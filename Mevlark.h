@@ -3750,6 +3750,8 @@ const Int_t kMevlarkCapacityExceeded = -10;
 
 #ifdef Mevlark_cxx
 
+#include "MevlarkInput.h"
+
 namespace {
 
 // Where the default input chain lives: the resources Mevlark.InputDir and
@@ -3781,14 +3783,12 @@ TChain *MevlarkDefaultChain()
    const TString stem = MevlarkFileStem();
    for (const std::string &n : numbers)
       chain->AddFile(dir + "/" + stem + "_" + n.c_str() + "-Inclusive.root/Mevlark", TTree::kMaxEntries);
+   MevlarkMarkDefault(chain, TString::Format("the default chain, %s/%s_N-Inclusive.root for N = 1 to 40: the "
+                                             "settings Mevlark.InputDir \"%s\" and Mevlark.FileStem \"%s\"",
+                                             dir.Data(), stem.Data(), dir.Data(), stem.Data())
+                                 .Data());
    return chain;
 }
-
-} // namespace
-
-#include "MevlarkInput.h"
-
-namespace {
 
 // This object as the input checks see it.
 MevlarkObject MevlarkSelf(const Mevlark &ev)

@@ -396,6 +396,7 @@ public:
    std::unordered_map<const TObject *, Long64_t> live;              // live trees that an Init attached
    std::unordered_set<const TObject *> gone;                        // attached trees deleted since
    std::unordered_map<const void *, MevlarkAttachment> objects;     // objects whose Init attached a tree
+   std::unordered_map<const TObject *, std::string> defaults;       // default chains, with their settings
    Long64_t serial = 0;
 
    // The one watch, registered on first use; none once ROOT has deleted it.
@@ -417,6 +418,7 @@ public:
    void RecursiveRemove(TObject *obj) override
    {
       seen.erase(obj);
+      defaults.erase(obj);
       if (live.erase(obj))
          gone.insert(obj);
    }
@@ -433,6 +435,26 @@ private:
       return ended;
    }
 };
+
+// Notes that chain is a default chain built from the settings described by
+// where: messages on its files then name the settings.
+void MevlarkMarkDefault(TChain *chain, const std::string &where)
+{
+   if (MevlarkWatch *watch = MevlarkWatch::Get()) {
+      chain->SetBit(kMustCleanup);
+      watch->defaults[chain] = where;
+   }
+}
+
+// What the settings of input were, when it is a default chain; else empty.
+std::string MevlarkDefaultNote(const TTree *input)
+{
+   MevlarkWatch *watch = MevlarkWatch::Get();
+   if (!watch)
+      return "";
+   auto found = watch->defaults.find(input);
+   return found != watch->defaults.end() ? found->second : "";
+}
 
 // ---------------------------------------------------------------------------
 // Verdicts by file
@@ -869,12 +891,17 @@ void MevlarkLoadFirstTree(TTree *input)
       MevlarkQuiet quiet;
       chain->LoadTree(0);
    }
+   const std::string defaults = MevlarkDefaultNote(chain);
    if (!chain->GetTree() && files == 0)
-      Warning("Mevlark::Init", "chain \"%s\" has no files yet: its leaves are bound for the files added later",
+      Warning("Mevlark::Init", "chain \"%s\" has no files yet: files added to it later are read when an entry is",
               chain->GetName());
+   else if (!chain->GetTree() && !defaults.empty())
+      Warning("Mevlark::Init", "chain \"%s\" has no tree to read: none of its %d files opens with its tree. It is %s; "
+                               "set them (.rootrc, or gEnv->SetValue before Mevlark t;) to where the files are",
+              chain->GetName(), files, defaults.c_str());
    else if (!chain->GetTree())
-      Warning("Mevlark::Init", "chain \"%s\" has no tree to read: none of its %d files opens with its tree; its "
-                               "leaves are bound for the files that it reaches later",
+      Warning("Mevlark::Init", "chain \"%s\" has no tree to read: none of its %d files opens with its tree; they "
+                               "are tried again when an entry is read",
               chain->GetName(), files);
    else if (chain->GetTreeNumber() > 0)
       Warning("Mevlark::Init", "chain \"%s\": its first %d file(s) do not open with its tree; its entries start in %s",

@@ -155,7 +155,8 @@ def profile(stem, study_time, entries):
     print(f"  walk and summary (study - passes):   {study_time - passes:8.2f} s")
     print(f"  Notify x {NFILES * PASSES} (all file changes):   {notify:8.2f} s"
           f"  ({1000 * notify / (NFILES * PASSES):.2f} ms each)")
-    checking, kept, chain = (values[k] for k in ("pass_mevlark_checking", "pass_mevlark_loadtree", "pass_chain_loadtree"))
+    checking, kept, chain = (values[k]
+                             for k in ("pass_mevlark_checking", "pass_mevlark_loadtree", "pass_chain_loadtree"))
     print(f"  a first pass through Mevlark::LoadTree, every file checked: {checking:8.2f} s")
     print(f"  a second pass, the verdicts kept:                         {kept:8.2f} s")
     print(f"  a pass through TChain::LoadTree:                          {chain:8.2f} s")
@@ -216,7 +217,8 @@ def main():
     print(f"difference:   {extra_mb:+.1f} MB")
     print()
     print(f"goal time:    study <= {TIME_GOAL} x floor: {ratio:.3f}  {'PASS' if time_met else 'FAIL'}")
-    print(f"goal memory:  study <= floor + {MEMORY_GOAL_MB:.0f} MB: {extra_mb:+.1f} MB  {'PASS' if memory_met else 'FAIL'}")
+    print(f"goal memory:  study <= floor + {MEMORY_GOAL_MB:.0f} MB: {extra_mb:+.1f} MB  "
+          f"{'PASS' if memory_met else 'FAIL'}")
 
     if not time_met or opts.profile:
         profile(stem, study_time, entries)

@@ -15,6 +15,7 @@
 #include <TTree.h>
 #include <TVector3.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -260,6 +261,30 @@ void FillSummary(MevlarkWriter &w, TRandom3 &rng, Double_t rootS)
    s->fhadSumEt = rootS * (0.4 + 0.3 * rng.Rndm());
 }
 
+// Trigger names as real files hold them: readable text, each name ended by
+// NULs, in place of the pattern bytes of the trigger-name rows.  Every name
+// is at least 20 characters long, the most that Show prints of a leaf.
+template <size_t Rows, size_t Length>
+void NameTriggers(Char_t (&names)[Rows][Length], const char *level)
+{
+   static const char *const kKinds[] = {"CEM18_PT8_CES", "CMUP6_PT4_TRK", "JET20_CALO_L1",
+                                        "MET25_MISS_ET", "CMX6_PT8_CSX1", "TAU8_TRK5_ISO"};
+   std::memset(names, 0, sizeof names);
+   for (size_t row = 0; row < Rows; ++row)
+      snprintf(names[row], Length, "%s_%s_v%02d", level, kKinds[row % 6], Int_t(row / 6) + 1);
+}
+
+void FillTriggerNames(MevlarkWriter &w)
+{
+   TClonesArray *group = w.Group("trigName");
+   if (!group || group->GetEntriesFast() == 0)
+      return;
+   auto *t = static_cast<Obj_trigName *>(group->At(0));
+   NameTriggers(t->L1Name, "L1");
+   NameTriggers(t->L2Name, "L2");
+   NameTriggers(t->L3Name, "L3");
+}
+
 void FillEntry(MevlarkWriter &w, TRandom3 &rng, Int_t file, Long64_t entry)
 {
    // Every group gets a few objects of pattern values; trigger names only now and then.
@@ -271,6 +296,7 @@ void FillEntry(MevlarkWriter &w, TRandom3 &rng, Int_t file, Long64_t entry)
    counts[MevlarkWriter::GroupIndex("trigName")] = entry % 50 == 0 ? 1 : 0;
    counts[MevlarkWriter::GroupIndex("hepg")] = 0;
    w.FillPattern(entry, counts);
+   FillTriggerNames(w);
 
    auto *e = static_cast<Obj_evt *>(w.At("evt", 0));
    e->runNumber = 190000 + file;

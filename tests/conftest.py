@@ -201,6 +201,19 @@ def release_what_the_test_made():
     release_made()
 
 
+def loop(ev):
+    """ev.Loop(), whose booking replaces the eight histograms of an earlier
+    Loop in this process, as the study does at the prompt: ROOT says so for
+    each (PyROOT turns its warnings into Python's), and these lines are
+    expected; any other warning is passed on."""
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        ev.Loop()
+    for w in caught:
+        if "Replacing existing TH1" not in str(w.message):
+            warnings.warn_explicit(w.message, w.category, w.filename, w.lineno)
+
+
 def run_root_process(*lines, cwd=REPO, env=None, timeout=600):
     """Runs lines at a batch ROOT prompt started in cwd (its rootlogon.C runs);
     returns the finished process, with its exit status and text output."""

@@ -9,8 +9,8 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, MADE, MEMBERS, REPO, ROOT, chain_of, entry, event, hepg_event, member_array, open_tree,
-                      run_root, run_root_process, summary, weight_table, write_file, write_leaflist)
+from conftest import (GROUPS, MADE, MEMBERS, REPO, ROOT, chain_of, entry, event, hepg_event, loop, member_array,
+                      open_tree, run_root, run_root_process, summary, weight_table, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
 EARLIER = b"left from an earlier study\n"
@@ -35,7 +35,7 @@ def earlier_output(tmp_path, monkeypatch):
 
 def captured_loop(ev, capfd, flush):
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     flush()
     return capfd.readouterr()
 
@@ -401,7 +401,10 @@ def test_a_chain_with_no_tree_to_read_prints_a_few_lines(tmp_path, script, said,
     lines = [l for l in (out + err).splitlines() if l.strip() and "no dictionary for class" not in l]
     assert said in err and len(lines) <= most, "\n".join(lines[:20])
     if "Loop" in script[-1]:
-        assert err.count(f"{tmp_path}/nowhere/mevlark_ttbar_") == 40 and err.count("Error in <Mevlark::Loop>") == 1
+        assert len(re.findall(rf"^   {tmp_path}/nowhere/mevlark_ttbar_\d+-Inclusive.root: missing$", err, re.M)) == 40
+        assert err.count("Error in <Mevlark::Loop>") == 1
+        # Both lines name the settings that the default chain was built from.
+        assert err.count(f'Mevlark.InputDir "{tmp_path}/nowhere" and Mevlark.FileStem "mevlark_ttbar"') == 2
 
 
 def test_a_chain_whose_first_file_is_missing_binds_the_rest(good, tmp_path):

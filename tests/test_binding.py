@@ -12,8 +12,8 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, REPO, ROOT, ROOT_NOTICE, chain_of, entry, event, hepg_event, member_array, run_root,
-                      run_root_process, summary, write_file, write_leaflist)
+from conftest import (GROUPS, REPO, ROOT, ROOT_NOTICE, chain_of, entry, event, hepg_event, loop, member_array,
+                      run_root, run_root_process, summary, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
 EARLIER = b"left from an earlier study\n"
@@ -165,7 +165,7 @@ def test_loop_refuses_a_chain_with_friends_in_one_line(tmp_path, monkeypatch, ca
     main.AddFriend(chain_of([muon_friend(tmp_path / "f.root", 2)]))
     ev = event(main)
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     flush()
     out, err = capfd.readouterr()
     assert err.count("Error in <Mevlark::Loop>: the input has 1 friend tree(s)") == 1 and "Getting PDF" not in out
@@ -213,7 +213,7 @@ def test_leaves_switched_off_are_refused_as_missing(good, tmp_path, monkeypatch,
     ev = event(chain)
     chain.SetBranchStatus(pattern, 0)
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     ROOT.myentries = 2
     ev.get_pdf(3)
     flush()
@@ -245,7 +245,8 @@ def test_input_folders_with_characters_root_reads_specially(tmp_path):
         (tmp_path / folder).mkdir()
         (tmp_path / folder / "mevlark_ttbar_5-Inclusive.root").write_bytes(b"")
         folders[f"MEVLARK_ODD_{i}"] = str(tmp_path / folder)  # ROOT's -e lines do not take a '#'
-        lines += [f'gEnv->SetValue("Mevlark.InputDir", gSystem->Getenv("MEVLARK_ODD_{i}"));', "{ Mevlark t; t.Loop(); }"]
+        lines += [f'gEnv->SetValue("Mevlark.InputDir", gSystem->Getenv("MEVLARK_ODD_{i}"));',
+                  "{ Mevlark t; t.Loop(); }"]
     done = run_root_process(*lines, 'std::cout << "survived" << std::endl; gSystem->Exit(0);', env=folders,
                             timeout=300)
     out, err = done.stdout, done.stderr

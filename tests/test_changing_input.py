@@ -10,7 +10,7 @@ import time
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, ROOT, chain_of, entry, event, hepg_event, member_array, open_tree, run_root,
+from conftest import (GROUPS, ROOT, chain_of, entry, event, hepg_event, loop, member_array, open_tree, run_root,
                       run_root_process, summary, weight_table, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
@@ -160,7 +160,7 @@ def test_a_file_that_changes_during_the_study_stops_it(tmp_path, monkeypatch, ca
     table = weight_table()
     table[:, :FILES * PER_FILE] = 0
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     chain.SetNotify(ROOT.nullptr)
     flush()
     out, err = capfd.readouterr()
@@ -176,12 +176,12 @@ def test_a_file_replaced_between_two_studies_is_not_studied_from_the_old_one(tmp
     path = write_file(tmp_path / "in.root", events(10))
     monkeypatch.chdir(tmp_path)
     ev = event(chain_of([path]))
-    ev.Loop()
+    loop(ev)
     assert ROOT.MevlarkStudy.gStudyCompleted
     first = (tmp_path / OUT).read_bytes()
     os.replace(write_file(tmp_path / "new.root", events(20, 0.3)), path)
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     flush()
     out, err = capfd.readouterr()
     assert f"{path}: not the file that the chain holds open: it is another file now, of 20 entries (it had 10)" in err

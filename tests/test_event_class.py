@@ -5,8 +5,8 @@ import re
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, MEMBERS, REPO, ROOT, Writer, chain_of, event, member_array, open_tree, pattern,
-                      pattern_string, run_root, stored, write_file)
+from conftest import (GROUPS, MEMBERS, REPO, ROOT, Writer, chain_of, event, loop, member_array, open_tree,
+                      pattern, pattern_string, run_root, stored, write_file)
 
 MEMBER_INDEX = {m.name: i for i, m in enumerate(MEMBERS)}
 
@@ -245,7 +245,7 @@ def test_without_a_tree_nothing_happens(capfd, flush, pattern_files):
     assert (ev.LoadTree(0), ev.GetEntry(0), ev.Notify()) == (-5, 0, True)
     ev.Show(0)
     ev.Show()
-    ev.Loop()
+    loop(ev)
     ev.Init(ROOT.nullptr)
     assert not ev.fChain
     flush()

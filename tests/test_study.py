@@ -9,8 +9,8 @@ import tempfile
 import numpy as np
 import pytest
 
-from conftest import (ROOT, Writer, chain_of, entry, event, flush_streams, hepg_event, open_tree, run_root, summary,
-                      weight_table, write_file)
+from conftest import (ROOT, Writer, chain_of, entry, event, flush_streams, hepg_event, loop, open_tree,
+                      run_root, summary, weight_table, write_file)
 
 NSETS = 46
 # Reference set of each set's weight ratio, written out here rather than read from the code.
@@ -417,7 +417,7 @@ def test_empty_input(tmp_path, monkeypatch, capfd, flush, files):
     paths = [write_file(tmp_path / "empty.root", [])] * files
     monkeypatch.chdir(tmp_path)
     ev = event(chain_of(paths))
-    ev.Loop()
+    loop(ev)
     flush()
     out = capfd.readouterr().out
     assert [int(m.group(1)) for m in map(PASS_LINE.fullmatch, out.splitlines()) if m] == list(range(NSETS))
@@ -440,7 +440,7 @@ def test_no_tree_does_nothing(tmp_path, monkeypatch, capfd, flush):
     ev.fChain = ROOT.nullptr
     ROOT.myentries = 1234
     before = in_memory("h_pdfwts")
-    ev.Loop()
+    loop(ev)
     flush()
     assert capfd.readouterr() == ("", "")
     assert ROOT.myentries == 1234
@@ -460,7 +460,7 @@ def test_more_entries_than_the_table(tmp_path, monkeypatch, capfd, flush):
     monkeypatch.chdir(tmp_path)
     ev = event(chain_of(paths))
     capfd.readouterr()
-    ev.Loop()
+    loop(ev)
     flush()
     out, err = capfd.readouterr()
     assert "50001" in err and "50000" in err and "Error" in err
@@ -475,7 +475,7 @@ def test_a_file_that_does_not_fit_stops_the_study_before_any_pass(tmp_path, monk
     dummy.write_bytes(b"left from an earlier study\n")
     monkeypatch.chdir(tmp_path)
     ev = event(chain_of([good, bad]))
-    ev.Loop()
+    loop(ev)
     flush()
     out, err = capfd.readouterr()
     assert f'{bad}: group "zvtxs" holds up to 4' in err and err.count("Error") == 1
