@@ -251,6 +251,7 @@ FITTING = [  # id, writes a file whose leaves fill their members exactly, the me
 ]
 
 
+@pytest.mark.filterwarnings("ignore:the input lacks:RuntimeWarning")  # its fixture holds a few leaves only
 @pytest.mark.parametrize("write, member, last", [f[1:] for f in FITTING], ids=[f[0] for f in FITTING])
 def test_a_file_whose_leaves_fill_their_members_exactly_is_read(tmp_path, capfd, flush, write, member, last):
     ev = event(open_tree(write(tmp_path / "full.root")))

@@ -139,6 +139,7 @@ FRIENDS = [  # id, muons per entry in the friend's two files, the entries refuse
 ]
 
 
+@pytest.mark.filterwarnings("ignore:the input lacks:RuntimeWarning")  # its fixture holds a few leaves only
 @pytest.mark.parametrize("muons, refused, named", [f[1:] for f in FRIENDS], ids=[f[0] for f in FRIENDS])
 def test_a_friend_file_over_capacity_is_refused_and_named(tmp_path, capfd, flush, muons, refused, named):
     main = chain_of([main_file(tmp_path / "m0.root"), main_file(tmp_path / "m1.root")])
@@ -175,6 +176,7 @@ def test_loop_refuses_a_chain_with_friends_in_one_line(tmp_path, monkeypatch, ca
 # ---------------------------------------------------------------------------
 # A tree in memory that was refilled is checked again
 
+@pytest.mark.filterwarnings("ignore:the input lacks:RuntimeWarning")  # its fixture holds a few leaves only
 @pytest.mark.parametrize("init_again", [True, False], ids=["init-again", "read-again"])
 def test_a_tree_in_memory_refilled_over_capacity_is_refused(capfd, flush, init_again):
     hepg = GROUP["hepg"].capacity

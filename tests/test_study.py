@@ -207,7 +207,7 @@ def study(tmp_path_factory):
     assert ROOT.gDirectory.GetName() == path
     with pytest.MonkeyPatch.context() as mp:
         mp.chdir(tmp)
-        stdout, stderr = captured(ev.Loop)
+        stdout, stderr = captured(lambda: loop(ev))
         close_output()
     passing = np.array([ok for ok, _ in STUDY_ENTRIES])
     W = weight_table()[:, :len(STUDY_ENTRIES)].copy()
@@ -334,7 +334,7 @@ def test_passes_cuts(cut_file, index):
 def test_loop_counts_the_passing_entries(cut_file, tmp_path, monkeypatch):
     monkeypatch.chdir(tmp_path)
     ev = event(chain_of([cut_file]))
-    stdout, _ = captured(ev.Loop)
+    stdout, _ = captured(lambda: loop(ev))
     passing = np.array([c[2] for c in CUT_CASES])
     x = expected_study(weight_table()[:, :len(CUT_CASES)].copy(), passing)
     cut = parse_summary(stdout)["cut"]
@@ -412,6 +412,7 @@ def test_console_order(tmp_path):
     assert (tmp_path / OUT).exists()
 
 
+@pytest.mark.filterwarnings('ignore:chain "Mevlark" has no files yet:RuntimeWarning')  # said by Init, as expected
 @pytest.mark.parametrize("files", [0, 1], ids=["chain-of-no-files", "file-of-no-entries"])
 def test_empty_input(tmp_path, monkeypatch, capfd, flush, files):
     paths = [write_file(tmp_path / "empty.root", [])] * files
