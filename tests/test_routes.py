@@ -5,6 +5,7 @@ import os
 import pathlib
 import re
 import shutil
+import signal
 import subprocess
 
 import numpy as np
@@ -92,6 +93,24 @@ def test_a_run_that_fails_keeps_its_exit_status_and_says_so(tmp_path):
                            "--folder", str(tmp_path)], capture_output=True, text=True, timeout=600)
     assert done.returncode == 1
     assert f"{tmp_path}/none.root: missing" in done.stdout and "the study did not complete (exit status 1)" in done.stdout
+
+
+def test_ctrl_c_during_the_run_stops_the_study_and_says_so(tmp_path):
+    path = write_file(tmp_path / "in.root", events(300))
+    study = STUDY.replace("Mevlark t;", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}"); Mevlark t(c);')
+    cmd = [str(REPO / ".venv" / "bin" / "python"), str(REPO / "tools" / "run_study.py"), study, "--folder",
+           str(tmp_path)]
+    # Ctrl-C at a terminal interrupts the whole foreground process group.
+    with subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          start_new_session=True) as run:
+        for line in run.stdout:
+            if line.startswith("weight pass 3 of 46"):
+                os.killpg(run.pid, signal.SIGINT)
+                break
+        out = run.communicate(timeout=300)[0]
+    assert run.returncode == 130, out[-3000:]
+    assert "Error in <Mevlark::Loop>: interrupted: no summary" in out and "the study was interrupted" in out
+    assert "Traceback" not in out and not (tmp_path / "Pdferr_hists.root").exists()
 
 
 # ---------------------------------------------------------------------------

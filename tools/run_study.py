@@ -10,8 +10,10 @@ the study runs in DIR, the working folder by default, and the log goes to
 DIR/Mevlark-run.log unless --log names another file.
 """
 import argparse
+import glob
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import time
@@ -32,6 +34,13 @@ def shown(line, in_summary):
     return not line.startswith(PASS_CHATTER) and not line.startswith(PASS_LINE)
 
 
+def root_command():
+    """root.exe itself: the wheel's .venv/bin/root is a Python script around
+    it, which an interrupt would stop before the study says so."""
+    found = sorted(glob.glob(str(REPO / ".venv/lib/python*/site-packages/ROOT/bin/root.exe")))
+    return found[0] if found else str(REPO / ".venv" / "bin" / "root")
+
+
 def cpp_string(path):
     """path as the text of a C++ string literal."""
     return str(path).replace("\\", "\\\\").replace('"', '\\"')
@@ -45,7 +54,7 @@ def main():
     opts = parser.parse_args()
     folder = pathlib.Path(opts.folder).resolve()
     log_path = pathlib.Path(opts.log).resolve() if opts.log else folder / "Mevlark-run.log"
-    root = [str(REPO / ".venv" / "bin" / "root"), "-b", "-l", "-q", "-e", ".L Mevlark.C+",
+    root = [root_command(), "-b", "-l", "-q", "-e", ".L Mevlark.C+",
             "-e", f'gSystem->ChangeDirectory("{cpp_string(folder)}");', "-e", opts.study]
     env = dict(os.environ, PYTHONWARNINGS="ignore::UserWarning:ROOT")
     start = time.monotonic()
@@ -53,6 +62,8 @@ def main():
     in_summary = False
     with open(log_path, "w") as log, subprocess.Popen(root, cwd=REPO, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                                       text=True, env=env, bufsize=1) as proc:
+        # An interrupt (Ctrl-C) reaches the study too, which stops and exits with 130; this reports it.
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
         for line in proc.stdout:
             log.write(line)
             if line.startswith(PASS_LINE):
@@ -71,6 +82,8 @@ def main():
     print()
     if proc.returncode == 0:
         print(f"output: {output}")
+    elif proc.returncode == 130:
+        print("the study was interrupted: an earlier output is left as it was")
     else:
         print(f"the study did not complete (exit status {proc.returncode}): see the log")
     print(f"log:    {log_path} (every line of the run)")
