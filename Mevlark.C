@@ -365,21 +365,30 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
 {
    const std::initializer_list<TH1 *> hists = {all.wts,   cut.wts,   all.cteqwts, cut.cteqwts,
                                                all.ratio, cut.ratio, all.ratio30, cut.ratio30};
-   const TString partial = TString::Format(".%s.%d.part", kOutputName, gSystem->GetPid());
-   TString folder;
-   bool written;
+   // The working folder by name: ROOT would take a relative name in a folder
+   // that is gone for the one its session started in.
+   char cwd[4096];
+   const TString folder = ::getcwd(cwd, sizeof cwd) ? cwd : "";
+   const TString partial = TString::Format("%s/.%s.%d.part", folder.Data(), kOutputName, gSystem->GetPid());
+   bool written = false;
    {
       MevlarkQuiet quiet; // a failure is reported in one line, below, in place of ROOT's
-      char cwd[4096];
-      folder = ::getcwd(cwd, sizeof cwd) ? cwd : "";
-      TFile *fn = new TFile(partial, "RECREATE", "", 1);
-      fn->cd();
-      written = !fn->IsZombie();
+      // ROOT loads the histograms' classes on first use, looking in the working
+      // folder: where that is gone, it would say so later.
       for (TH1 *h : hists)
-         written = h->Write() > 0 && written;
-      written = written && fn->ReOpen("READ") == 0 && OutputWhole(partial, hists) && !gInterrupted &&
-                gSystem->Rename(partial, kOutputName) == 0;
-      delete fn; // read-only by now, or failed: closing it writes nothing more
+         h->IsA();
+      if (folder.Length() > 0) {
+         TFile *fn = new TFile(partial, "RECREATE", "", 1);
+         fn->cd();
+         written = !fn->IsZombie();
+         for (TH1 *h : hists)
+            written = h->Write() > 0 && written;
+         written = written && fn->ReOpen("READ") == 0 && OutputWhole(partial, hists) && !gInterrupted &&
+                   gSystem->Rename(partial, folder + "/" + kOutputName) == 0;
+         delete fn; // read-only by now, or failed: closing it writes nothing more
+         if (!written)
+            gSystem->Unlink(partial);
+      }
    }
    if (written) {
       // What stays open is Pdferr_hists.root itself, under its own name.
@@ -387,7 +396,6 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
          output->cd();
       return true;
    }
-   gSystem->Unlink(partial);
    Error("Mevlark::Loop", "%s could not be written whole in %s: the study did not complete, an earlier %s is left as "
                           "it was",
          kOutputName, folder.Length() ? folder.Data() : "the working folder, which is gone", kOutputName);

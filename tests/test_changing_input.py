@@ -10,7 +10,7 @@ import time
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, ROOT, chain_of, entry, event, hepg_event, loop, member_array, open_tree, run_root,
+from conftest import (GROUPS, REPO, ROOT, chain_of, entry, event, hepg_event, loop, member_array, open_tree, run_root,
                       run_root_process, summary, weight_table, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
@@ -232,6 +232,8 @@ def test_a_working_folder_removed_before_the_write_is_said_in_one_line(tmp_path)
     assert done.returncode == 1 and len(said) == 1, said
     assert said[0].startswith(f"Error in <Mevlark::Loop>: {OUT} could not be written whole in the working folder, "
                               "which is gone")
+    # Nothing is written elsewhere instead: ROOT would put a relative name where its session started.
+    assert not list(REPO.glob(f".{OUT}.*.part"))
 
 
 # ---------------------------------------------------------------------------
