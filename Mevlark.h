@@ -3881,7 +3881,7 @@ void Mevlark::Init(TTree *tree)
    MevlarkSpecs() = {{kSpecs, sizeof kSpecs / sizeof kSpecs[0]},
                      {kGroups, sizeof kGroups / sizeof kGroups[0]},
                      {kStrings, sizeof kStrings / sizeof kStrings[0]}};
-   if (!tree || !MevlarkAttach({this, sizeof(Mevlark), tree}, tree))
+   if (!tree || !MevlarkAttach({this, sizeof(Mevlark), tree}))
       return;
    fChain = tree;
    fCurrent = -1;

@@ -257,11 +257,17 @@ Long64_t MevlarkLargestRead(TLeaf *leaf)
 struct MevlarkVerdict {
    std::string problem;     // why the file cannot serve at all: missing, not readable, no tree
    std::string misfit;      // why its entries cannot be read into the members; empty when they can
-   Int_t absent = 0;        // members whose leaf it lacks: they are not filled
-   std::string firstAbsent; // the first few of them
-   std::unordered_set<std::string> absentBranches;
+   std::vector<const char *> absent; // branches of the members whose leaf it lacks, in record order: not filled
    MevlarkFileId id;        // the file as checked
+
+   bool Lacks(const char *branch) const
+   {
+      return std::any_of(absent.begin(), absent.end(), [branch](const char *b) { return !std::strcmp(b, branch); });
+   }
 };
+
+// A verdict is made once and shared by every tree that it applies to.
+using MevlarkVerdictPtr = std::shared_ptr<const MevlarkVerdict>;
 
 // Checks tree, whose branches are looked up by name: a group with more objects
 // than its capacity, a string longer than its member, or a leaf whose type or
@@ -296,9 +302,7 @@ MevlarkVerdict MevlarkCheckTree(TTree *tree)
    for (const MevlarkMemberSpec &m : MevlarkSpecs().members) {
       TBranch *b = tree->GetBranch(m.branch);
       if (!b) {
-         v.absentBranches.insert(m.branch);
-         if (++v.absent <= 3)
-            v.firstAbsent += std::string(v.absent > 1 ? ", " : "") + m.branch;
+         v.absent.push_back(m.branch);
          continue;
       }
       const Int_t nleaves = b->GetListOfLeaves()->GetEntriesFast();
@@ -369,7 +373,7 @@ struct MevlarkSeen {
    Long64_t entries = 0, bytes = 0, maxima = 0;
    Int_t branches = 0;
    Long64_t serial = 0; // distinct for every look, never reused
-   MevlarkVerdict verdict;
+   MevlarkVerdictPtr verdict;
 };
 
 // What the checks know of one object of the class.
@@ -386,7 +390,7 @@ struct MevlarkAttachment {
 struct MevlarkKeptVerdict {
    bool known = false;
    MevlarkPathKey key;
-   MevlarkVerdict verdict;
+   MevlarkVerdictPtr verdict;
 };
 
 class MevlarkWatch : public TObject {
@@ -468,7 +472,7 @@ std::string MevlarkVerdictKey(const std::string &path, const std::string &treeNa
 // it: kept while the file system reports the same file, checked by name
 // otherwise.  A URL has no such word: its verdict is kept by path, and the
 // file that ROOT opens is compared with it.
-const MevlarkVerdict &MevlarkVerdictOfPath(const std::string &path, const std::string &treeName)
+MevlarkVerdictPtr MevlarkVerdictOfPath(const std::string &path, const std::string &treeName)
 {
    static MevlarkKeptVerdict unwatched; // once ROOT has deleted the watch
    MevlarkWatch *watch = MevlarkWatch::Get();
@@ -478,10 +482,10 @@ const MevlarkVerdict &MevlarkVerdictOfPath(const std::string &path, const std::s
       return kept.verdict;
    std::unique_ptr<TFile> file;
    TTree *tree = nullptr;
-   MevlarkVerdict verdict;
-   verdict.problem = MevlarkOpenProblem(path, treeName, file, tree);
-   if (verdict.problem.empty())
-      verdict = MevlarkCheckTree(tree);
+   auto verdict = std::make_shared<MevlarkVerdict>();
+   verdict->problem = MevlarkOpenProblem(path, treeName, file, tree);
+   if (verdict->problem.empty())
+      *verdict = MevlarkCheckTree(tree);
    // A file that changed while it was checked is checked again next time.
    kept.known = MevlarkPathKeyOf(path) == key;
    kept.key = key;
@@ -547,22 +551,19 @@ const MevlarkSeen &MevlarkLook(TTree *owner, TTree *tree)
    look.maxima = maxima;
    look.branches = branches;
    look.serial = watch ? ++watch->serial : 0;
-   bool checked = false;
    if (file) {
       const auto source = MevlarkSourceOf(owner, tree);
       const MevlarkFileId id = MevlarkIdOf(tree);
-      const MevlarkVerdict *known = &MevlarkVerdictOfPath(source.first, source.second);
+      MevlarkVerdictPtr known = MevlarkVerdictOfPath(source.first, source.second);
       if (!MevlarkSameId(known->id, id)) {
          MevlarkForgetPath(source.first, source.second); // the file on disk, as it is now
-         known = &MevlarkVerdictOfPath(source.first, source.second);
+         known = MevlarkVerdictOfPath(source.first, source.second);
       }
-      if (MevlarkSameId(known->id, id)) {
-         look.verdict = *known;
-         checked = true;
-      }
+      if (MevlarkSameId(known->id, id))
+         look.verdict = known;
    }
-   if (!checked)
-      look.verdict = MevlarkCheckTree(tree);
+   if (!look.verdict)
+      look.verdict = std::make_shared<const MevlarkVerdict>(MevlarkCheckTree(tree));
    tree->SetBit(kMustCleanup);
    return watch ? (watch->seen[tree] = look) : (unwatched = look);
 }
@@ -613,7 +614,7 @@ bool MevlarkFitsNow(TTree *input, const char *where = "Mevlark", const char *wha
    if (!tree)
       return true;
    auto fits = [where, what](TTree *owner, TTree *read) {
-      const MevlarkVerdict &v = MevlarkLook(owner, read).verdict;
+      const MevlarkVerdict &v = *MevlarkLook(owner, read).verdict;
       if (!v.misfit.empty())
          Error(where, "%s: %s", v.misfit.c_str(), what);
       return v.misfit.empty();
@@ -656,7 +657,7 @@ bool MevlarkClearToLoad(TTree *input, Long64_t entry, Int_t depth = 0)
          auto *element = static_cast<TChainElement *>(chain->GetListOfFiles()->At(t));
          if (!element)
             break;
-         const MevlarkVerdict &v = MevlarkVerdictOfPath(element->GetTitle(), element->GetName());
+         const MevlarkVerdict &v = *MevlarkVerdictOfPath(element->GetTitle(), element->GetName());
          const Long64_t entries = v.problem.empty() ? v.id.entries : 0;
          if (offsets[t + 1] != offsets[t] + entries) {
             offsets[t + 1] = offsets[t] + entries;
@@ -735,11 +736,12 @@ MevlarkAttachment *MevlarkAttachmentOf(const MevlarkObject &ev)
    return found != watch->objects.end() && found->second.tree == ev.tree ? &found->second : nullptr;
 }
 
-// Takes tree under watch for object's Init; false, with an error line, when
-// tree is one that was deleted (a tree that ROOT holds at the same address is
-// a new one).
-bool MevlarkAttach(const MevlarkObject &ev, TTree *tree)
+// Takes ev's tree under watch for its Init; false, with an error line, when
+// the tree is one that was deleted (a tree that ROOT holds at the same
+// address is a new one).
+bool MevlarkAttach(const MevlarkObject &ev)
 {
+   TTree *tree = ev.tree;
    MevlarkWatch *watch = MevlarkWatch::Get();
    if (!watch)
       return true;
@@ -914,10 +916,14 @@ void MevlarkReportAbsent(TTree *input)
    TTree *tree = input->GetTree();
    if (!tree)
       return;
-   const MevlarkVerdict &v = MevlarkLook(input, tree).verdict;
-   if (v.absent > 0)
-      Warning("Mevlark::Init", "the input lacks %d of the %zu leaves (%s%s): their members are not filled", v.absent,
-              MevlarkSpecs().members.size, v.firstAbsent.c_str(), v.absent > 3 ? ", ..." : "");
+   const std::vector<const char *> &absent = MevlarkLook(input, tree).verdict->absent;
+   if (absent.empty())
+      return;
+   std::string first;
+   for (size_t i = 0; i < absent.size() && i < 3; ++i)
+      first += std::string(i ? ", " : "") + absent[i];
+   Warning("Mevlark::Init", "the input lacks %zu of the %zu leaves (%s%s): their members are not filled",
+           absent.size(), MevlarkSpecs().members.size, first.c_str(), absent.size() > 3 ? ", ..." : "");
 }
 
 // ---------------------------------------------------------------------------
@@ -1043,7 +1049,7 @@ std::string MevlarkTreeProblem(const MevlarkVerdict &v, const std::vector<Mevlar
    if (!v.misfit.empty())
       return v.misfit;
    for (const MevlarkLeaf &leaf : leaves)
-      if (v.absentBranches.count(leaf.branch))
+      if (v.Lacks(leaf.branch))
          return TString::Format("no leaf %s", leaf.branch).Data();
    return "";
 }
@@ -1061,7 +1067,7 @@ std::string MevlarkCheckInput(const MevlarkObject &ev, const std::vector<Mevlark
    auto *chain = dynamic_cast<TChain *>(ev.tree);
    if (!chain) {
       TTree *tree = ev.tree;
-      const MevlarkVerdict &v = MevlarkLook(tree, tree).verdict;
+      const MevlarkVerdict &v = *MevlarkLook(tree, tree).verdict;
       const bool inFile = tree->GetCurrentFile() != nullptr;
       const std::string path = inFile ? tree->GetCurrentFile()->GetName() : tree->GetName();
       record.files.push_back({path, inFile ? MevlarkTreePath(tree) : "", v.id, 0});
@@ -1075,7 +1081,7 @@ std::string MevlarkCheckInput(const MevlarkObject &ev, const std::vector<Mevlark
    Int_t number = 0;
    for (TObject *o : *chain->GetListOfFiles()) {
       auto *element = static_cast<TChainElement *>(o);
-      const MevlarkVerdict &v = MevlarkVerdictOfPath(element->GetTitle(), element->GetName());
+      const MevlarkVerdict &v = *MevlarkVerdictOfPath(element->GetTitle(), element->GetName());
       std::string problem = v.problem;
       if (problem.empty()) {
          problem = MevlarkTreeProblem(v, leaves);
@@ -1153,9 +1159,9 @@ std::string MevlarkPassFileProblem(const MevlarkObject &ev, Long64_t entry, Long
    const MevlarkSeen &look = MevlarkLook(ev.tree, tree);
    if (look.serial == seen && seen != 0)
       return "";
-   const std::string name = look.verdict.id.name.empty() ? tree->GetName() : look.verdict.id.name;
+   const std::string name = look.verdict->id.name.empty() ? tree->GetName() : look.verdict->id.name;
    for (const MevlarkLeaf &leaf : leaves)
-      if (look.verdict.absentBranches.count(leaf.branch))
+      if (look.verdict->Lacks(leaf.branch))
          return TString::Format("file %s has no leaf %s", name.c_str(), leaf.branch).Data();
    if (record) {
       const Int_t index = record->FileOf(entry);

@@ -130,6 +130,17 @@ def summary(tight=1, loose=0, jets=3, cls=0, met=25.0):
     return build
 
 
+def events(n, x=0.2):
+    """n entries that pass the cuts, with parton momentum fractions that depend on x."""
+    return [entry(hepg_event(partons=((2, 2212, x + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary()) for i in range(n)]
+
+
+def chain_line(paths, name="c"):
+    """C++ for a batch ROOT line: a new chain of the files paths."""
+    adds = " ".join(f'{name}->Add("{p}");' for p in paths)
+    return f'TChain *{name} = new TChain("Mevlark", ""); {adds}'
+
+
 def entry(*builds):
     """A build function running each of builds."""
     def build(w):

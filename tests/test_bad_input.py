@@ -9,8 +9,9 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, MADE, MEMBERS, REPO, ROOT, chain_of, entry, event, hepg_event, loop, member_array,
-                      open_tree, run_root, run_root_process, summary, weight_table, write_file, write_leaflist)
+from conftest import (GROUPS, MADE, MEMBERS, REPO, ROOT, chain_line, chain_of, entry, event, hepg_event, loop,
+                      member_array, open_tree, run_root, run_root_process, summary, weight_table, write_file,
+                      write_leaflist)
 
 OUT = "Pdferr_hists.root"
 EARLIER = b"left from an earlier study\n"
@@ -284,11 +285,6 @@ def test_show_refuses_an_entry_over_capacity_as_getentry_does(tmp_path, capfd, f
 # faults end in a crash)
 
 
-def _chain(files):
-    names = ", ".join(f'"{f}"' for f in files)
-    return f'TChain *c = new TChain("Mevlark", ""); for (auto p : {{{names}}}) c->Add(p);'
-
-
 REFUSED_SHARED = "is bound to another Mevlark's members (or to none)"
 SHARING = [  # id, script after loading the class, whether the last Loop completes, what stderr and stdout show
     ("copy-of-a-tree-destroyed",
@@ -315,7 +311,7 @@ SHARING = [  # id, script after loading the class, whether the last Loop complet
 def test_objects_that_share_a_tree(good, tmp_path, script, completes, error, shown):
     (tmp_path / OUT).write_bytes(EARLIER)
     lines = [".L Mevlark.C+", f'gSystem->ChangeDirectory("{tmp_path}")']
-    lines += [line.format(good=good, chain=_chain([good, good])) for line in script]
+    lines += [line.format(good=good, chain=chain_line([good, good])) for line in script]
     lines += ['std::cout << "completed " << MevlarkStudy::gStudyCompleted << std::endl;']
     out, err = run_root(*lines)
     assert "Break" not in out + err and shown in out, out + err
@@ -341,7 +337,7 @@ def test_the_batch_line_is_the_one_the_readme_gives():
 @pytest.mark.parametrize("files, status", [(["good"], 0), (["good", "missing"], 1)], ids=["readable", "unreadable"])
 def test_batch_run_exit_status(good, tmp_path, files, status):
     paths = [good if f == "good" else str(tmp_path / "missing.root") for f in files]
-    done = run_root_process(".L Mevlark.C+", _chain(paths), f'gSystem->ChangeDirectory("{tmp_path}")',
+    done = run_root_process(".L Mevlark.C+", chain_line(paths), f'gSystem->ChangeDirectory("{tmp_path}")',
                             STUDY.replace("Mevlark t;", "Mevlark t(c);"))
     assert done.returncode == status, done.stdout[-2000:] + done.stderr[-2000:]
     assert (tmp_path / OUT).exists() == (status == 0)

@@ -12,8 +12,8 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, REPO, ROOT, ROOT_NOTICE, chain_of, entry, event, hepg_event, loop, member_array,
-                      run_root, run_root_process, summary, write_file, write_leaflist)
+from conftest import (GROUPS, REPO, ROOT, ROOT_NOTICE, chain_line, chain_of, event, events, loop, member_array,
+                      run_root, run_root_process, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
 EARLIER = b"left from an earlier study\n"
@@ -21,19 +21,9 @@ GROUP = {g.name: g for g in GROUPS}
 STUDY = "Mevlark t(c); t.Loop(); gSystem->Exit(!MevlarkStudy::gStudyCompleted);"
 
 
-def events(n, x=0.2):
-    """n entries that pass the cuts, with parton momentum fractions that depend on x."""
-    return [entry(hepg_event(partons=((2, 2212, x + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary()) for i in range(n)]
-
-
 @pytest.fixture(scope="module")
 def good(tmp_path_factory):
     return write_file(tmp_path_factory.mktemp("good") / "good.root", events(2))
-
-
-def chain_line(paths, name="c"):
-    adds = " ".join(f'{name}->Add("{p}");' for p in paths)
-    return f'TChain *{name} = new TChain("Mevlark", ""); {adds}'
 
 
 def in_memory_tree(name, most):

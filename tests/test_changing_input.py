@@ -10,18 +10,13 @@ import time
 import numpy as np
 import pytest
 
-from conftest import (GROUPS, REPO, ROOT, chain_of, entry, event, hepg_event, loop, member_array, open_tree, run_root,
-                      run_root_process, summary, weight_table, write_file, write_leaflist)
+from conftest import (GROUPS, REPO, ROOT, chain_line, chain_of, event, events, loop, member_array, run_root,
+                      run_root_process, weight_table, write_file, write_leaflist)
 
 OUT = "Pdferr_hists.root"
 EARLIER = b"left from an earlier study\n"
 HEPG = next(g for g in GROUPS if g.name == "hepg")
 STUDY = "Mevlark t(c); t.Loop(); gSystem->Exit(!MevlarkStudy::gStudyCompleted);"
-
-
-def events(n, x=0.2):
-    """n entries that pass the cuts, with parton momentum fractions that depend on x."""
-    return [entry(hepg_event(partons=((2, 2212, x + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary()) for i in range(n)]
 
 
 def over_hepg(path, entries, mode="RECREATE"):
@@ -199,7 +194,7 @@ LIMIT_FILE_SIZE = ["#include <sys/resource.h>", "#include <csignal>",
 
 
 def run_study(tmp_path, path, *before):
-    chain = f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}");'
+    chain = chain_line([path])
     return run_root_process(".L Mevlark.C+", chain, f'gSystem->ChangeDirectory("{tmp_path}")', *before,
                             STUDY.replace("gSystem->Exit", f"{WHOLE_AFTER_LOOP} gSystem->Exit"))
 
@@ -226,7 +221,7 @@ def test_a_working_folder_removed_before_the_write_is_said_in_one_line(tmp_path)
     path = write_file(tmp_path / "in.root", events(2))
     gone = tmp_path / "gone"
     gone.mkdir()
-    done = run_root_process(".L Mevlark.C+", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}");',
+    done = run_root_process(".L Mevlark.C+", chain_line([path]),
                             f'gSystem->ChangeDirectory("{gone}"); gSystem->Unlink("{gone}");', STUDY)
     said = [l for l in done.stderr.splitlines() if re.match(r"(Error|SysError|Warning|Fatal)\b", l)]
     assert done.returncode == 1 and len(said) == 1, said

@@ -11,15 +11,10 @@ import subprocess
 import numpy as np
 import pytest
 
-from conftest import REPO, ROOT, chain_of, entry, event, hepg_event, member_array, run_root_process, summary, write_file
+from conftest import REPO, ROOT, chain_line, chain_of, event, events, member_array, run_root_process, write_file
 
 VENV = (REPO / ".venv").resolve()  # the environment itself, where .venv is a link to it
 STUDY = re.search(r"^STUDY := (.*)$", (REPO / "Makefile").read_text(), re.M).group(1)
-
-
-def events(n):
-    return [entry(hepg_event(partons=((2, 2212, 0.2 + 0.01 * (i % 7)), (-2, -2212, 0.1))), summary())
-            for i in range(n)]
 
 
 # ---------------------------------------------------------------------------
@@ -70,7 +65,7 @@ def test_a_checkout_path_with_a_blank_is_refused_in_one_line(tmp_path):
 
 def test_the_run_shows_progress_and_the_summary_and_keeps_every_line(tmp_path):
     path = write_file(tmp_path / "in.root", events(3))
-    study = STUDY.replace("Mevlark t;", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}"); Mevlark t(c);')
+    study = STUDY.replace("Mevlark t;", chain_line([path]) + " Mevlark t(c);")
     done = subprocess.run([str(REPO / ".venv" / "bin" / "python"), str(REPO / "tools" / "run_study.py"), study,
                            "--folder", str(tmp_path)], capture_output=True, text=True, timeout=600)
     assert done.returncode == 0, done.stdout[-3000:]
@@ -87,17 +82,17 @@ def test_the_run_shows_progress_and_the_summary_and_keeps_every_line(tmp_path):
 
 
 def test_a_run_that_fails_keeps_its_exit_status_and_says_so(tmp_path):
-    study = STUDY.replace("Mevlark t;", f'TChain *c = new TChain("Mevlark", ""); c->Add("{tmp_path}/none.root"); '
-                                        "Mevlark t(c);")
+    study = STUDY.replace("Mevlark t;", chain_line([tmp_path / "none.root"]) + " Mevlark t(c);")
     done = subprocess.run([str(REPO / ".venv" / "bin" / "python"), str(REPO / "tools" / "run_study.py"), study,
                            "--folder", str(tmp_path)], capture_output=True, text=True, timeout=600)
     assert done.returncode == 1
-    assert f"{tmp_path}/none.root: missing" in done.stdout and "the study did not complete (exit status 1)" in done.stdout
+    assert f"{tmp_path}/none.root: missing" in done.stdout
+    assert "the study did not complete (exit status 1)" in done.stdout
 
 
 def test_ctrl_c_during_the_run_stops_the_study_and_says_so(tmp_path):
     path = write_file(tmp_path / "in.root", events(300))
-    study = STUDY.replace("Mevlark t;", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}"); Mevlark t(c);')
+    study = STUDY.replace("Mevlark t;", chain_line([path]) + " Mevlark t(c);")
     cmd = [str(REPO / ".venv" / "bin" / "python"), str(REPO / "tools" / "run_study.py"), study, "--folder",
            str(tmp_path)]
     # Ctrl-C at a terminal interrupts the whole foreground process group.
@@ -157,7 +152,7 @@ PICTURES = ["acceptance", "h_cteqpdfwts", "h_cutcteqpdfwts", "h_cutpdfratio", "h
 
 def test_the_pictures_of_the_output_are_images(tmp_path):
     path = write_file(tmp_path / "in.root", events(4))
-    done = run_root_process(".L Mevlark.C+", f'TChain *c = new TChain("Mevlark", ""); c->Add("{path}");',
+    done = run_root_process(".L Mevlark.C+", chain_line([path]),
                             f'gSystem->ChangeDirectory("{tmp_path}");', "{ Mevlark t(c); t.Loop(); }",
                             f".L {REPO}/tools/MevlarkPlots.C", PLOTS)
     assert done.returncode == 0, done.stderr[-3000:]
