@@ -404,14 +404,21 @@ bool WriteOutput(const StudyHalf &all, const StudyHalf &cut)
 
 // Acceptance of each eigenvector set relative to the central set, and the
 // asymmetric PDF error from the 20 pairs.
+// The ratios of eigenvector pair i (0 to 19) in the divided CTEQ profile:
+// its sets stand in bins 2i + 2 and 2i + 3.
+void EigenvectorPair(const TH1 &divided, Int_t i, Double_t &a1, Double_t &a2)
+{
+   a1 = divided.GetBinContent(2 * i + 2);
+   a2 = divided.GetBinContent(2 * i + 3);
+}
+
 void PrintEigenvectorError(const StudyHalf &all, const StudyHalf &cut)
 {
    cut.cteqwts->Divide(all.cteqwts);
    const Double_t a0 = 1.0;
    Double_t a1[20], a2[20];
    for (Int_t i = 0; i <= 19; i++) {
-      a1[i] = cut.cteqwts->GetBinContent(2 * i + 2);
-      a2[i] = cut.cteqwts->GetBinContent(2 * i + 3);
+      EigenvectorPair(*cut.cteqwts, i, a1[i], a2[i]);
       cout << " bin" << i << " a1 " << a1[i] << " a2 " << a2[i] << endl;
    }
    Double_t sumpls = 0.0, summin = 0.0;

@@ -605,6 +605,16 @@ std::vector<std::pair<TTree *, TTree *>> MevlarkTreesReadNow(TTree *input)
    return read;
 }
 
+// True when the file of verdict v fits the members; otherwise one error line
+// (from where) says why, and what follows.
+bool MevlarkFits(const MevlarkVerdict &v, const char *where = "Mevlark",
+                 const char *what = "its entries are not read")
+{
+   if (!v.misfit.empty())
+      Error(where, "%s: %s", v.misfit.c_str(), what);
+   return v.misfit.empty();
+}
+
 // True when every tree that input reads now fits the members; otherwise one
 // error line (from where) says why, naming the file that does not fit, and
 // what follows.
@@ -614,10 +624,7 @@ bool MevlarkFitsNow(TTree *input, const char *where = "Mevlark", const char *wha
    if (!tree)
       return true;
    auto fits = [where, what](TTree *owner, TTree *read) {
-      const MevlarkVerdict &v = *MevlarkLook(owner, read).verdict;
-      if (!v.misfit.empty())
-         Error(where, "%s: %s", v.misfit.c_str(), what);
-      return v.misfit.empty();
+      return MevlarkFits(*MevlarkLook(owner, read).verdict, where, what);
    };
    if (!input->GetListOfFriends() && !tree->GetListOfFriends())
       return fits(input, tree);
@@ -665,10 +672,8 @@ bool MevlarkClearToLoad(TTree *input, Long64_t entry, Int_t depth = 0)
             if (entry >= offsets[t + 1] && t < n - 1 && entry < offsets[t + 2])
                continue; // opened to be counted, not bound
          }
-         if (v.problem.empty() && !v.misfit.empty()) {
-            Error("Mevlark", "%s: its entries are not read", v.misfit.c_str());
+         if (v.problem.empty() && !MevlarkFits(v))
             return false;
-         }
          break;
       }
    }
@@ -1073,9 +1078,9 @@ std::string MevlarkCheckInput(const MevlarkObject &ev, const std::vector<Mevlark
       record.files.push_back({path, inFile ? MevlarkTreePath(tree) : "", v.id, 0});
       record.entries = v.id.entries;
       const std::string problem = MevlarkTreeProblem(v, leaves);
-      return problem.empty() ? ""
-                             : TString::Format("\n   %s %s: %s", inFile ? "file" : "tree", path.c_str(), problem.c_str())
-                                  .Data();
+      if (problem.empty())
+         return "";
+      return TString::Format("\n   %s %s: %s", inFile ? "file" : "tree", path.c_str(), problem.c_str()).Data();
    }
    std::string lines;
    Int_t number = 0;

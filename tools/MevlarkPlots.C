@@ -2,8 +2,8 @@
 // histograms, with axis titles (the histograms in the file keep their own
 // titles), and the acceptance of each of the 40 eigenvector sets relative to
 // CTEQ6M, the summary's a1 and a2 values, with the asymmetric PDF error band
-// that the summary prints.  The error comes from the class's own
-// MevlarkStudy::AddEigenvectorPair: load the class first.
+// that the summary prints.  The ratios and the error come from the class's
+// own MevlarkStudy::EigenvectorPair and AddEigenvectorPair: load the class first.
 //
 //   root -b -l -q -e '.L Mevlark.C+' -e '.L tools/MevlarkPlots.C' -e 'MevlarkPlots("Pdferr_hists.root", "plots")'
 //
@@ -75,7 +75,8 @@ bool DrawAcceptance(TProfile &all, TProfile &cut, const char *folder)
    TGraph first, second; // the first and the second set of each pair
    Double_t plus = 0, minus = 0;
    for (Int_t i = 0; i <= 19; ++i) {
-      const Double_t a1 = ratio->GetBinContent(2 * i + 2), a2 = ratio->GetBinContent(2 * i + 3);
+      Double_t a1, a2;
+      MevlarkStudy::EigenvectorPair(*ratio, i, a1, a2);
       first.SetPoint(i, 2 * i + 1, a1);
       second.SetPoint(i, 2 * i + 2, a2);
       MevlarkStudy::AddEigenvectorPair(a1, a2, 1.0, plus, minus);
