@@ -29,9 +29,7 @@ PASS_CHATTER = (" Found a b quark in proton: particle ", " ISet ", "shat ", " pt
 def shown(line, in_summary):
     """Whether the terminal shows line: the summary after the walk, and
     every line of ROOT or of the class that is no pass chatter."""
-    if in_summary:
-        return True
-    return not line.startswith(PASS_CHATTER) and not line.startswith(PASS_LINE)
+    return in_summary or not line.startswith(PASS_CHATTER)
 
 
 def root_command():
